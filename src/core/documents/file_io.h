@@ -1,0 +1,30 @@
+// Whole-file reading and the atomic replacement that every file the program
+// writes goes through, so that a failed write never damages the old file.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace grv {
+
+// A file could not be read or written; what() is a sentence a user can read.
+class FileError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The whole file as bytes; throws FileError when it cannot be read.
+// Files larger than maxBytes are refused rather than loaded.
+std::string Read_File_Bytes(const std::string& path, std::size_t maxBytes = 256u << 20);
+
+// Writes bytes to a temporary file beside path and renames it over path once
+// complete. A symbolic link is followed to the file it names, the old file's
+// permissions are kept, and an existing file that may not be written is
+// refused before anything is written. Throws FileError.
+void Write_File_Atomically(const std::string& path, const std::string& bytes);
+
+// True when path names an existing regular file (links followed).
+bool File_Exists(const std::string& path);
+
+} // namespace grv

@@ -1,0 +1,48 @@
+// Message boxes and the input box, with a hook through which tests see what
+// was shown and give the answers a user would.
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace grv {
+
+enum class MessageIcon { None, Information, Exclamation, Critical };
+
+// A carriage return in text is a line break. An empty title shows the
+// program's default title "GRVkit99".
+void Message_Box(const QString& text, const QString& title, MessageIcon icon,
+                 QWidget* parent = nullptr);
+
+// The answer typed, or an empty text for Cancel.
+QString Input_Box(const QString& prompt, const QString& title, const QString& defaultAnswer,
+                  QWidget* parent = nullptr);
+
+// Test hook. While active, no box is shown: message boxes are recorded, and
+// input boxes are recorded and answered from the queue (Cancel when it is empty).
+struct ShownMessage
+{
+    QString Text;
+    QString Title;
+    MessageIcon Icon = MessageIcon::None;
+};
+struct ShownInput
+{
+    QString Prompt;
+    QString Title;
+    QString DefaultAnswer;
+};
+struct DialogHook
+{
+    static void Activate();   // start recording, clearing what was recorded
+    static void Deactivate(); // back to real boxes
+    static bool Active();
+    static std::vector<ShownMessage> Messages;
+    static std::vector<ShownInput> Inputs;
+    static std::deque<QString> InputAnswers;
+};
+
+} // namespace grv
