@@ -1,0 +1,113 @@
+#include "model/roster.h"
+
+#include <gtest/gtest.h>
+
+namespace grv {
+namespace {
+
+TEST(New_Roster, EmptiesTheRosterAndKeepsTheRest)
+{
+    ProgramState state;
+    state.Teams.resize(3);
+    state.Teams[1].City = "Old";
+    state.Teams[0].EditionSlot[2] = 7;
+    state.TeamCount = 3;
+    state.DataFileName = "/tmp/a.grv";
+    state.RomFileName = "/tmp/a.nes";
+    state.ScaleFileName = "/tmp/a.trs";
+    state.HtmlFileName = "/tmp/a.html";
+    state.RatingScale[3].Weight[2] = 9;
+    state.CurrentEdition = 5;
+    state.DialogResult = 17;
+    state.GeneralInformation.Credits = "SOMEONE";
+
+    New_Roster(state, {2026, 12, 15});
+
+    ASSERT_EQ(state.Teams.size(), 1u);
+    EXPECT_EQ(state.Teams[0], TeamRecord{});
+    EXPECT_EQ(state.TeamCount, 0);
+    EXPECT_EQ(state.DataFileName, "");
+    EXPECT_EQ(state.GeneralInformation.Credits, "ANONYMOUS");
+    EXPECT_EQ(state.GeneralInformation.Year, "2026");
+    EXPECT_EQ(state.GeneralInformation.Month, 12);
+    EXPECT_EQ(state.GeneralInformation.Day, 15);
+    EXPECT_EQ(state.RomFileName, "/tmp/a.nes");
+    EXPECT_EQ(state.ScaleFileName, "/tmp/a.trs");
+    EXPECT_EQ(state.HtmlFileName, "/tmp/a.html");
+    EXPECT_EQ(state.RatingScale[3].Weight[2], 9);
+    EXPECT_EQ(state.CurrentEdition, 5);
+    EXPECT_EQ(state.DialogResult, 17);
+}
+
+TEST(New_Roster, TodayHasFourDigitYear)
+{
+    ProgramState state;
+    New_Roster(state);
+    ASSERT_EQ(state.GeneralInformation.Year.size(), 4u);
+    for (char c : state.GeneralInformation.Year)
+        EXPECT_TRUE(c >= '0' && c <= '9');
+    EXPECT_GE(state.GeneralInformation.Month, 1);
+    EXPECT_LE(state.GeneralInformation.Month, 12);
+    EXPECT_GE(state.GeneralInformation.Day, 1);
+    EXPECT_LE(state.GeneralInformation.Day, 31);
+}
+
+TEST(Fixed_Year, PadsOrCutsToFour)
+{
+    EXPECT_EQ(Fixed_Year("99"), "99  ");
+    EXPECT_EQ(Fixed_Year(""), "    ");
+    EXPECT_EQ(Fixed_Year("19999"), "1999");
+}
+
+TEST(Swap_Players, ExchangesEverythingAndTwiceRestores)
+{
+    PlayerRecord a{"Ann", "ABLE", 12, 130, {}};
+    a.Att = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1};
+    PlayerRecord b{"bob", "", -3, 7, {}};
+    const PlayerRecord a0 = a, b0 = b;
+    Swap_Players(a, b);
+    EXPECT_EQ(a, b0);
+    EXPECT_EQ(b, a0);
+    Swap_Players(a, b);
+    EXPECT_EQ(a, a0);
+    Swap_Players(a, a);
+    EXPECT_EQ(a, a0);
+}
+
+TEST(Splitters, RightAndLeftOfLast)
+{
+    struct Case
+    {
+        const char* Text;
+        const char* Separator;
+        const char* Right;
+        const char* Left;
+    };
+    const Case cases[] = {
+        {"/games/nes/gv.nes", "/", "gv.nes", "/games/nes"},
+        {"gv.nes", "/", "gv.nes", "gv.nes"},
+        {"/games/", "/", "", "/games"},
+        {"", "/", "", ""},
+        {"New York Jets", " ", "Jets", "New York"},
+        {"Jets", " ", "Jets", "Jets"},
+        {"a::b::c", "::", "c", "a::b"},
+        {":", "::", ":", ":"},
+        {"C:\\games\\gv.nes", "\\", "gv.nes", "C:\\games"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Right_Of_Last(c.Text, c.Separator), c.Right) << c.Text;
+        EXPECT_EQ(Left_Of_Last(c.Text, c.Separator), c.Left) << c.Text;
+    }
+}
+
+TEST(Team_Display_Text, CityBlankName)
+{
+    TeamRecord t;
+    t.City = "New York";
+    t.Name = "Jets";
+    EXPECT_EQ(Team_Display_Text(t), "New York Jets");
+    EXPECT_EQ(Team_Display_Text(TeamRecord{}), " ");
+}
+
+} // namespace
+} // namespace grv

@@ -1,0 +1,82 @@
+#include "model/text.h"
+
+#include <gtest/gtest.h>
+
+namespace grv {
+namespace {
+
+TEST(Casing, FollowsTheCodePage)
+{
+    EXPECT_EQ(Upper_Case("johnDOE 143"), "JOHNDOE 143");
+    EXPECT_EQ(Lower_Case("O'BRIEN"), "o'brien");
+    // accented letters change case: e-acute E9 <-> C9, s-caron 9A <-> 8A, y-diaeresis FF <-> 9F
+    EXPECT_EQ(Upper_Case("\xE9\x9A\x9C\x9E\xFF"), "\xC9\x8A\x8C\x8E\x9F");
+    EXPECT_EQ(Lower_Case("\xC9\x8A\x8C\x8E\x9F"), "\xE9\x9A\x9C\x9E\xFF");
+    // division and multiplication signs are not letters; sharp s and micro stay
+    EXPECT_EQ(Upper_Case("\xF7\xDF\xB5"), "\xF7\xDF\xB5");
+    EXPECT_EQ(Lower_Case("\xD7\xDF\xB5"), "\xD7\xDF\xB5");
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        const char u = Upper_Char(c);
+        if (u != c)
+            EXPECT_EQ(Lower_Char(u), c) << "byte " << b;
+    }
+}
+
+TEST(Trimming, BlanksOnly)
+{
+    EXPECT_EQ(Trim_Blanks("  new york  "), "new york");
+    EXPECT_EQ(Trim_Blanks("\tx\t"), "\tx\t");
+    EXPECT_EQ(Trim_Blanks("    "), "");
+    EXPECT_EQ(Trim_Left_Blanks("  a "), "a ");
+    EXPECT_EQ(Trim_Right_Blanks("  a "), "  a");
+}
+
+TEST(Rounding, HalvesToEven)
+{
+    const std::pair<double, double> cases[] = {{62.5, 62}, {63.5, 64}, {0.5, 0},   {1.5, 2},
+                                               {-0.5, 0},  {-1.5, -2}, {46.67, 47}, {99.49, 99}};
+    for (auto [value, rounded] : cases)
+        EXPECT_EQ(Round_Half_Even(value), rounded) << value;
+}
+
+TEST(Leading_Number, LenientLeadingDecimal)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"12abc", 12}, {"  7", 7}, {"abc", 0}, {"", 0},     {"-3", -3},     {"1 2", 12},
+        {"2.5x", 2.5}, {".5", 0.5}, {"1e2", 100}, {"1e", 1}, {"+4", 4},      {"12.", 12}};
+    for (auto [text, value] : cases)
+        EXPECT_DOUBLE_EQ(Leading_Number(text), value) << text;
+}
+
+TEST(Strict_Int16, WholeTextOrNothing)
+{
+    const std::pair<const char*, int> good[] = {{"3", 3},     {"2.5", 2},  {"3.5", 4}, {"-1", -1},
+                                                {" 7 ", 7},   {"0", 0},    {"32767", 32767},
+                                                {"-32768", -32768}, {"1e1", 10}};
+    for (auto [text, value] : good) {
+        const auto r = Strict_Int16(text);
+        ASSERT_TRUE(r.has_value()) << text;
+        EXPECT_EQ(*r, value) << text;
+    }
+    for (const char* bad : {"", " ", "abc", "2abc", "99999", "32768", "-32769", "1 2", "-", "."})
+        EXPECT_FALSE(Strict_Int16(bad).has_value()) << bad;
+}
+
+TEST(Formats, TwoDigitsAndOneDecimal)
+{
+    EXPECT_EQ(Format_00(5), "05");
+    EXPECT_EQ(Format_00(0), "00");
+    EXPECT_EQ(Format_00(-5), "-05");
+    EXPECT_EQ(Format_00(100), "100");
+    EXPECT_EQ(Format_00(99), "99");
+    EXPECT_EQ(Format_00_0(1687.0 / 25), "67.5");
+    EXPECT_EQ(Format_00_0(125.0 / 25), "05.0");
+    EXPECT_EQ(Format_00_0(0), "00.0");
+    EXPECT_EQ(Format_00_0(67.25, ','), "67,3");
+    EXPECT_EQ(Format_00_0(-2.5), "-02.5");
+    EXPECT_EQ(Format_00_0(99.96), "100.0");
+}
+
+} // namespace
+} // namespace grv
