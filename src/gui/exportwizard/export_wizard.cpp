@@ -1,0 +1,245 @@
+#include "exportwizard/export_wizard.h"
+
+#include "exportwizard/form_look.h"
+#include "exportwizard/team_chooser.h"
+#include "model/roster.h"
+#include "model/tables.h"
+#include "model/text.h"
+#include "platform/modal.h"
+#include "platform/text_conversion.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace grv {
+
+frmExportData::frmExportData(ProgramState& state, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state)
+{
+    setWindowTitle(QStringLiteral("Export Data"));
+    Apply_Form_Font(*this);
+
+    lblDivision = new QLabel(this);
+    lblDivision->setObjectName(QStringLiteral("lblDivision"));
+    lblDivision->setAlignment(Qt::AlignCenter);
+    QFont titleFont = font();
+    titleFont.setPointSizeF(14);
+    titleFont.setBold(true);
+    lblDivision->setFont(titleFont);
+
+    lblHeader = new QLabel(QStringLiteral("Original Team"), this);
+    lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    QFont headerFont = font();
+    headerFont.setBold(true);
+    headerFont.setUnderline(true);
+    lblHeader->setFont(headerFont);
+
+    auto* rows = new QGridLayout;
+    rows->setColumnStretch(0, 1);
+    rows->setColumnMinimumWidth(1, 190);
+    rows->addWidget(lblHeader, 0, 0);
+    for (int r = 0; r < RowCount; ++r) {
+        lblOriginalTeam[r] = new QLabel(this);
+        lblOriginalTeam[r]->setObjectName(QStringLiteral("lblOriginalTeam(%1)").arg(r));
+        lblOriginalTeam[r]->setMinimumWidth(150);
+        cmdChangeTeam[r] = new QPushButton(this);
+        cmdChangeTeam[r]->setObjectName(QStringLiteral("cmdChangeTeam(%1)").arg(r));
+        cmdChangeTeam[r]->setMinimumWidth(190);
+        rows->addWidget(lblOriginalTeam[r], r + 1, 0);
+        rows->addWidget(cmdChangeTeam[r], r + 1, 1);
+        connect(cmdChangeTeam[r], &QPushButton::clicked, this,
+                [this, r] { cmdChangeTeam_Click(r); });
+    }
+
+    cmdAuto = new QPushButton(QStringLiteral("Auto"), this);
+    cmdAuto->setObjectName(QStringLiteral("cmdAuto"));
+    cmdBack = new QPushButton(QStringLiteral("< Back"), this);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    cmdBack->setEnabled(false);
+    cmdNext = new QPushButton(QStringLiteral("Next >"), this);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdFinish = new QPushButton(QStringLiteral("Finish"), this);
+    cmdFinish->setObjectName(QStringLiteral("cmdFinish"));
+    connect(cmdAuto, &QPushButton::clicked, this, [this] { cmdAuto_Click(); });
+    connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    connect(cmdFinish, &QPushButton::clicked, this, [this] { cmdFinish_Click(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAuto);
+    buttons->addStretch();
+    buttons->addWidget(cmdBack);
+    buttons->addWidget(cmdNext);
+    buttons->addSpacing(12);
+    buttons->addWidget(cmdFinish);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblDivision);
+    layout->addSpacing(6);
+    layout->addLayout(rows);
+    layout->addSpacing(10);
+    layout->addLayout(buttons);
+    // Fixed border: the window cannot be resized.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Form_Load();
+}
+
+int frmExportData::Team_Total() const
+{
+    return std::clamp<int>(state_.TeamCount, 0, static_cast<int>(state_.Teams.size()));
+}
+
+bool frmExportData::Edition_Valid() const
+{
+    return state_.CurrentEdition >= 1 && state_.CurrentEdition <= EditionCount;
+}
+
+void frmExportData::Form_Load()
+{
+    SlotTeam.fill(-1);
+    if (Edition_Valid()) {
+        for (int i = 0; i < Team_Total(); ++i) {
+            const int slot = state_.Teams[i].EditionSlot[state_.CurrentEdition];
+            // Only a data file can hold a slot beyond the wizard's rows; it counts as unmapped.
+            if (slot >= 0 && slot < WizardSlotCount)
+                SlotTeam[slot] = static_cast<int16_t>(i); // a later team claiming it wins
+        }
+    }
+    PageIndex = 0;
+    DivisionName = {QStringLiteral("AFC EAST"),    QStringLiteral("AFC CENTRAL"),
+                    QStringLiteral("AFC WEST"),    QStringLiteral("NFC EAST"),
+                    QStringLiteral("NFC CENTRAL"), QStringLiteral("NFC WEST")};
+    cmdBack->setEnabled(false);
+    cmdNext->setEnabled(true);
+    Update_Team_List();
+    finished_ = false;
+    needsLoad_ = false;
+    state_.DialogResult = -1;
+}
+
+QString frmExportData::Chosen_Team_Text(int wizardSlot) const
+{
+    const int team = SlotTeam[wizardSlot];
+    if (team < 0 || team >= Team_Total())
+        return QStringLiteral("No Change");
+    return To_QString(Team_Display_Text(state_.Teams[team]));
+}
+
+void frmExportData::Update_Team_List()
+{
+    lblDivision->setText(DivisionName[PageIndex]);
+    for (int r = 0; r < RowCount; ++r) {
+        const int slot = PageIndex * RowCount + r;
+        lblOriginalTeam[r]->setText(To_QString(EditionTeamName(state_.CurrentEdition, slot)));
+        cmdChangeTeam[r]->setText(Chosen_Team_Text(slot));
+    }
+}
+
+void frmExportData::cmdNext_Click()
+{
+    if (PageIndex >= PageCount - 1)
+        return;
+    ++PageIndex;
+    cmdBack->setEnabled(true);
+    Update_Team_List();
+    if (PageIndex == PageCount - 1)
+        cmdNext->setEnabled(false);
+}
+
+void frmExportData::cmdBack_Click()
+{
+    if (PageIndex <= 0)
+        return;
+    --PageIndex;
+    Update_Team_List();
+    cmdNext->setEnabled(true);
+    if (PageIndex == 0)
+        cmdBack->setEnabled(false);
+}
+
+void frmExportData::cmdAuto_Click()
+{
+    for (int r = 0; r < RowCount; ++r) {
+        // The original team's last word, its nickname ("Buffalo Bills" -> "bills").
+        const std::string key =
+            Lower_Case(Right_Of_Last(From_QString(lblOriginalTeam[r]->text()), " "));
+        for (int j = 0; j < Team_Total(); ++j) {
+            if (Lower_Case(state_.Teams[j].Name) == key)
+                SlotTeam[PageIndex * RowCount + r] = static_cast<int16_t>(j);
+        }
+    }
+    Update_Team_List();
+}
+
+void frmExportData::cmdChangeTeam_Click(int row)
+{
+    frmChooseTeam chooser(state_, this);
+    Show_Modal(chooser);
+
+    const int slot = PageIndex * RowCount + row;
+    const int answer = state_.DialogResult;
+    if (answer > -1) {
+        if (answer >= Team_Total())
+            return; // no such team: nothing to show or store
+        SlotTeam[slot] = static_cast<int16_t>(answer);
+        cmdChangeTeam[row]->setText(Chosen_Team_Text(slot));
+    } else if (answer == -2) {
+        SlotTeam[slot] = -1;
+        cmdChangeTeam[row]->setText(QStringLiteral("No Change"));
+    }
+}
+
+void frmExportData::cmdFinish_Click()
+{
+    if (Edition_Valid()) {
+        const int edition = state_.CurrentEdition;
+        for (int i = 0; i < Team_Total(); ++i)
+            state_.Teams[i].EditionSlot[edition] = -1;
+        // In slot order, so a team chosen for several slots keeps the highest.
+        for (int s = 0; s < WizardSlotCount; ++s) {
+            if (SlotTeam[s] >= 0 && SlotTeam[s] < Team_Total())
+                state_.Teams[SlotTeam[s]].EditionSlot[edition] = static_cast<int16_t>(s);
+        }
+    }
+    state_.DialogResult = 1;
+    finished_ = true;
+    accept();
+}
+
+// Every way of closing passes here (Finish, Escape, the close box). The team
+// chooser shares DialogResult, so a team index it answered must not be
+// mistaken by the export command for the wizard's Finish.
+void frmExportData::done(int result)
+{
+    if (!finished_)
+        state_.DialogResult = -1;
+    needsLoad_ = true;
+    QDialog::done(result);
+}
+
+void frmExportData::closeEvent(QCloseEvent* event)
+{
+    if (!finished_)
+        state_.DialogResult = -1;
+    QDialog::closeEvent(event);
+}
+
+void frmExportData::showEvent(QShowEvent* event)
+{
+    if (needsLoad_)
+        Form_Load(); // the state lives from one showing to its close
+    QDialog::showEvent(event);
+    Centre_On_Screen(*this);
+}
+
+} // namespace grv

@@ -1,0 +1,137 @@
+#include "exportwizard/team_chooser.h"
+
+#include "exportwizard/form_look.h"
+#include "model/roster.h"
+#include "model/text.h"
+#include "platform/text_conversion.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace grv {
+namespace {
+
+const char* const NoChangeEntry = "-- No Change --";
+
+// Teams 0..TeamCount-1 that the roster really holds.
+int Team_Total(const ProgramState& state)
+{
+    return std::clamp<int>(state.TeamCount, 0, static_cast<int>(state.Teams.size()));
+}
+
+// Without regard to case (the code page's rules), ties broken by the exact text.
+bool Sorted_Before(const std::string& a, const std::string& b)
+{
+    const std::string lowerA = Lower_Case(a);
+    const std::string lowerB = Lower_Case(b);
+    if (lowerA != lowerB)
+        return lowerA < lowerB;
+    return a < b;
+}
+
+// A single-selection list that never ends up without a selection: Ctrl+click
+// or Ctrl+Space on the selected entry and clicks beside the entries change nothing.
+class KeptSelectionList : public QListWidget
+{
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override
+    {
+        const auto command = QListWidget::selectionCommand(index, event);
+        if (!index.isValid() ||
+            (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+            return QItemSelectionModel::NoUpdate;
+        return command;
+    }
+};
+
+} // namespace
+
+frmChooseTeam::frmChooseTeam(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state)
+{
+    setWindowTitle(QStringLiteral("Select a Team"));
+    Apply_Form_Font(*this);
+
+    lstTeams = new KeptSelectionList(this);
+    lstTeams->setObjectName(QStringLiteral("lstTeams"));
+    lstTeams->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstTeams);
+    layout->addLayout(buttons);
+    resize(260, 320);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    Form_Load();
+}
+
+void frmChooseTeam::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Centre_On_Screen(*this);
+}
+
+void frmChooseTeam::Form_Load()
+{
+    std::vector<std::string> texts;
+    const int total = Team_Total(state_);
+    texts.reserve(total);
+    for (int i = 0; i < total; ++i)
+        texts.push_back(Team_Display_Text(state_.Teams[i]));
+    std::stable_sort(texts.begin(), texts.end(), Sorted_Before);
+
+    lstTeams->clear();
+    lstTeams->addItem(QString::fromLatin1(NoChangeEntry)); // always first, whatever sorts before it
+    for (const std::string& text : texts)
+        lstTeams->addItem(To_QString(text));
+    lstTeams->setCurrentRow(0);
+    state_.DialogResult = -1;
+}
+
+void frmChooseTeam::cmdOK_Click()
+{
+    const QList<QListWidgetItem*> selected = lstTeams->selectedItems();
+    if (!selected.isEmpty()) {
+        if (lstTeams->row(selected.front()) == 0) {
+            state_.DialogResult = -2;
+        } else {
+            // Duplicate texts answer the first team, in index order, that shows it.
+            const std::string text = From_QString(selected.front()->text());
+            const int total = Team_Total(state_);
+            for (int i = 0; i < total; ++i) {
+                if (Team_Display_Text(state_.Teams[i]) == text) {
+                    state_.DialogResult = i;
+                    break;
+                }
+            }
+        }
+    }
+    accept();
+}
+
+void frmChooseTeam::cmdCancel_Click()
+{
+    reject();
+}
+
+} // namespace grv
