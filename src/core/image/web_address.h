@@ -1,0 +1,12 @@
+// The authors' web address, as every edition's signature texts and the About
+// box show it: 17 characters, upper case.
+#pragma once
+
+#include <string_view>
+
+namespace grv {
+
+inline constexpr std::string_view WebAddress = "WWW.GRVKIT99.TEST";
+static_assert(WebAddress.size() == 17);
+
+} // namespace grv
