@@ -1,0 +1,473 @@
+#include "mainwindow/frm_main.h"
+
+#include "documents/data_file.h"
+#include "documents/file_io.h"
+#include "documents/settings_file.h"
+#include "model/roster.h"
+#include "platform/message_box.h"
+#include "platform/settings_store.h"
+#include "platform/text_conversion.h"
+#include "ratings/rating_scale_file.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <exception>
+
+namespace grv {
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int InitialWidthTwips = 9090;
+constexpr int InitialHeightTwips = 5325;
+
+const char* const Caption = "Gridvane Kit 99 [Version 0.71]";
+const char* const SettingsFileName = "grvkit99.ini";
+const char* const DefaultScaleFileName = "default.trs";
+const char* const SettingsSection = "files";
+
+const char* const DataFileFilter = "GRVkit 99 Data File (*.grv)|*.grv|All Files (*.*)|*";
+const char* const ScaleFileFilter = "GRVkit 99 Rating Scales (*.trs)|*.trs|All Files (*.*)|*";
+constexpr int32_t DialogFlags = 4; // no read-only box, no prompts, no default extension
+
+// The About box, six lines.
+const char* const AboutBanner = "GRVkit 99 by the Gridvane Kit team";
+const char* const AboutTitleLine = "Gridvane Kit 99";
+const char* const AboutYearsLine = "1999-2026 The Gridvane Kit team";
+const char* const AboutWebAddress = "WWW.GRVKIT99.TEST";
+
+const char* const ReadMe = "Read Me";
+
+QString Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : frmMain(Path_From_QString(QCoreApplication::applicationDirPath()),
+              std::make_unique<QtSettingsStore>(), parent)
+{
+}
+
+frmMain::frmMain(const std::string& programFolder, std::unique_ptr<SettingsStore> store,
+                 QWidget* parent)
+    : QMainWindow(parent), ProgramFolder(programFolder), Store(std::move(store))
+{
+    setObjectName("frmMain");
+    setWindowTitle(Caption);
+
+    Workspace = new QMdiArea(this);
+    Workspace->setObjectName("Workspace");
+    Workspace->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(Workspace);
+
+    Build_Menus();
+    resize(InitialWidthTwips / TwipsPerPixel, InitialHeightTwips / TwipsPerPixel);
+
+    MDIForm_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::Build_Menus()
+{
+    // The menu bar belongs to the window, never to a desktop-wide menu.
+    menuBar()->setNativeMenuBar(false);
+
+    auto add_menu = [this](const char* name, const char* caption) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(name);
+        return menu;
+    };
+    auto add_entry = [this](QMenu* menu, const char* name, const QString& caption) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(name);
+        menu->addAction(action);
+        return action;
+    };
+    auto add_separator = [](QMenu* menu, const char* name) {
+        QAction* separator = menu->addSeparator();
+        separator->setObjectName(name);
+        return separator;
+    };
+
+    mnuFile = add_menu("mnuFile", "&File");
+    mnuFileNew = add_entry(mnuFile, "mnuFileNew", "&New");
+    mnuFileOpen = add_entry(mnuFile, "mnuFileOpen", "&Open...");
+    mnuFileSave = add_entry(mnuFile, "mnuFileSave", "&Save");
+    mnuFileSaveAs = add_entry(mnuFile, "mnuFileSaveAs", "Save &As...");
+    mnuFileB3 = add_separator(mnuFile, "mnuFileB3");
+    mnuFileImportData = add_entry(mnuFile, "mnuFileImportData", "&Import Data...");
+    mnuFileExportData = add_entry(mnuFile, "mnuFileExportData", "&Export Data...");
+    mnuFileB4 = add_separator(mnuFile, "mnuFileB4");
+    mnuFileLoadRatingScale = add_entry(mnuFile, "mnuFileLoadRatingScale", "Load Rating Scale...");
+    mnuSaveRatingScaleAs = add_entry(mnuFile, "mnuSaveRatingScaleAs", "Save Rating Scale As...");
+    mnuFileB5 = add_separator(mnuFile, "mnuFileB5");
+    mnuFileSaveWindowAsHTML =
+        add_entry(mnuFile, "mnuFileSaveWindowAsHTML", "Save Window as &HTML...");
+    mnuFileB1 = add_separator(mnuFile, "mnuFileB1");
+    for (int i = 0; i < RecentFileCount; ++i) {
+        const std::string name = "mnuFileRecent(" + std::to_string(i) + ")";
+        mnuFileRecent[i] = add_entry(mnuFile, name.c_str(), QString("Recent File %1").arg(i + 1));
+        // Start-up gives each entry its caption or hides it.
+        mnuFileRecent[i]->setVisible(false);
+    }
+    mnuFileB2 = add_separator(mnuFile, "mnuFileB2");
+    mnuFileExit = add_entry(mnuFile, "mnuFileExit", "E&xit");
+
+    mnuEdit = add_menu("mnuEdit", "&Edit");
+    mnuEditDefineTeams = add_entry(mnuEdit, "mnuEditDefineTeams", "Define &Teams...");
+    mnuEditDefinePlayers = add_entry(mnuEdit, "mnuEditDefinePlayers", "Define &Players");
+    mnuEditB1 = add_separator(mnuEdit, "mnuEditB1");
+    mnuEditSwapDefensiveBacks =
+        add_entry(mnuEdit, "mnuEditSwapDefensiveBacks", "&Swap Defensive Backs");
+    mnuEditB2 = add_separator(mnuEdit, "mnuEditB2");
+    mnuEditGeneralInformation =
+        add_entry(mnuEdit, "mnuEditGeneralInformation", "&General Information...");
+
+    mnuView = add_menu("mnuView", "&View");
+    mnuViewTeamRatings = add_entry(mnuView, "mnuViewTeamRatings", "&Team Ratings");
+    mnuViewPlayerRatings = add_entry(mnuView, "mnuViewPlayerRatings", "&Player Ratings");
+
+    mnuHelp = add_menu("mnuHelp", "&Help");
+    mnuHelpAbout = add_entry(mnuHelp, "mnuHelpAbout", "&About");
+
+    connect(mnuFile, &QMenu::aboutToShow, this, &frmMain::mnuFile_Click);
+    connect(mnuEdit, &QMenu::aboutToShow, this, &frmMain::mnuEdit_Click);
+    connect(mnuView, &QMenu::aboutToShow, this, &frmMain::mnuView_Click);
+
+    connect(mnuFileNew, &QAction::triggered, this, &frmMain::mnuFileNew_Click);
+    connect(mnuFileOpen, &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
+    connect(mnuFileSave, &QAction::triggered, this, &frmMain::mnuFileSave_Click);
+    connect(mnuFileSaveAs, &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
+    connect(mnuFileLoadRatingScale, &QAction::triggered, this,
+            &frmMain::mnuFileLoadRatingScale_Click);
+    connect(mnuSaveRatingScaleAs, &QAction::triggered, this, &frmMain::mnuSaveRatingScaleAs_Click);
+    for (int i = 0; i < RecentFileCount; ++i)
+        connect(mnuFileRecent[i], &QAction::triggered, this, [this, i] { mnuFileRecent_Click(i); });
+    connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+    connect(mnuEditSwapDefensiveBacks, &QAction::triggered, this,
+            &frmMain::mnuEditSwapDefensiveBacks_Click);
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+}
+
+std::string frmMain::Program_File(const std::string& name) const
+{
+    return ProgramFolder + "/" + name;
+}
+
+void frmMain::Report_Failure(const std::string& file, const std::string& cause)
+{
+    const QString text = QString("The command could not be completed with the file %1.\r%2")
+                             .arg(Path_To_QString(file), Text(cause));
+    Message_Box(text, ReadMe, MessageIcon::Information, this);
+}
+
+// ---- start-up and shut-down ----
+
+void frmMain::MDIForm_Load()
+{
+    const std::string settings = Program_File(SettingsFileName);
+    State.HtmlFileName = Get_Ini_Value(settings, SettingsSection, "html");
+    State.RomFileName = Get_Ini_Value(settings, SettingsSection, "rom");
+    State.ScaleFileName = Get_Ini_Value(settings, SettingsSection, "trs");
+    // Read as the settings file holds it; New below clears it again, so no
+    // run starts with a current data file.
+    State.DataFileName = Get_Ini_Value(settings, SettingsSection, "grv");
+
+    Update_Recent_Menu();
+
+    const std::string defaultScale = Program_File(DefaultScaleFileName);
+    if (File_Exists(defaultScale)) {
+        // Start-up is silent: a scale that cannot be read leaves what was read.
+        try {
+            Load_Rating_Scale(State.RatingScale, defaultScale);
+        } catch (const std::exception&) {
+        }
+    }
+
+    mnuFileNew_Click();
+}
+
+void frmMain::MDIForm_Unload()
+{
+    // Silent: a settings file that cannot be written stays as it was.
+    const std::string settings = Program_File(SettingsFileName);
+    Write_Ini_Value(settings, SettingsSection, "html", State.HtmlFileName);
+    Write_Ini_Value(settings, SettingsSection, "rom", State.RomFileName);
+    Write_Ini_Value(settings, SettingsSection, "trs", State.ScaleFileName);
+    Write_Ini_Value(settings, SettingsSection, "grv", State.DataFileName);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!Unloaded) {
+        Unloaded = true;
+        Workspace->closeAllSubWindows();
+        MDIForm_Unload();
+    }
+    event->accept();
+}
+
+// ---- geometry ----
+
+void frmMain::Show_Centred()
+{
+    show();
+    Fit_Frame();
+}
+
+void frmMain::Fit_Frame()
+{
+    // The initial size is the outer size, frame and title bar included. The
+    // frame is known only once the window manager has put one around the
+    // window, which may be after show(): fit again when it arrives.
+    const QSize outer(InitialWidthTwips / TwipsPerPixel, InitialHeightTwips / TwipsPerPixel);
+    QMargins frame;
+    if (QWindow* window = windowHandle())
+        frame = window->frameMargins();
+    FramePending = frame.isNull();
+    resize(outer.shrunkBy(frame));
+    if (QScreen* where = screen()) {
+        const QRect area = where->availableGeometry();
+        move(area.x() + (area.width() - outer.width()) / 2,
+             area.y() + (area.height() - outer.height()) / 2);
+    }
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (FramePending) {
+        if (QWindow* window = windowHandle(); window && !window->frameMargins().isNull())
+            Fit_Frame();
+    }
+}
+
+// ---- menu enabling ----
+
+void frmMain::mnuFile_Click()
+{
+    mnuFileSave->setEnabled(!State.DataFileName.empty());
+    mnuFileExportData->setEnabled(State.TeamCount > 0);
+    // Offscreen and while another window has the focus, only the MDI area's
+    // current window tells which child is active.
+    const bool noChild = Workspace->currentSubWindow() == nullptr;
+    mnuFileSaveWindowAsHTML->setEnabled(!noChild);
+}
+
+void frmMain::mnuEdit_Click()
+{
+    mnuEditDefinePlayers->setEnabled(State.TeamCount > 0);
+    mnuEditSwapDefensiveBacks->setEnabled(State.TeamCount > 0);
+}
+
+void frmMain::mnuView_Click()
+{
+    mnuViewTeamRatings->setEnabled(State.TeamCount > 0);
+    mnuViewPlayerRatings->setEnabled(State.TeamCount > 0);
+}
+
+// ---- File menu ----
+
+void frmMain::mnuFileNew_Click()
+{
+    New_Roster(State);
+}
+
+void frmMain::mnuFileOpen_Click()
+{
+    // The roster is emptied before the dialog, whatever the dialog brings.
+    mnuFileNew_Click();
+    CommonDialog1.CancelError = true;
+    CommonDialog1.Flags = DialogFlags;
+    CommonDialog1.Filter = DataFileFilter;
+    try {
+        CommonDialog1.ShowOpen(this);
+    } catch (const DialogCancelled&) {
+        return;
+    }
+    const std::string path = CommonDialog1.FileName;
+    try {
+        if (!Open_Data_File(State, path)) {
+            Message_Box("The file cannot be opened.", ReadMe, MessageIcon::Information, this);
+            return;
+        }
+    } catch (const std::exception& failure) {
+        Report_Failure(path, failure.what());
+        return;
+    }
+    Add_Recent_File(*Store, path);
+    Update_Recent_Menu();
+    State.DataFileName = path;
+}
+
+void frmMain::mnuFileSave_Click()
+{
+    try {
+        Save_Data_File(State, State.DataFileName);
+    } catch (const std::exception& failure) {
+        Report_Failure(State.DataFileName, failure.what());
+    }
+}
+
+void frmMain::mnuFileSaveAs_Click()
+{
+    CommonDialog1.CancelError = true;
+    CommonDialog1.Flags = DialogFlags;
+    CommonDialog1.Filter = DataFileFilter;
+    try {
+        CommonDialog1.ShowSave(this);
+    } catch (const DialogCancelled&) {
+        return;
+    }
+    const std::string path = CommonDialog1.FileName;
+    try {
+        Save_Data_File(State, path);
+    } catch (const std::exception& failure) {
+        Report_Failure(path, failure.what());
+        return;
+    }
+    State.DataFileName = path;
+}
+
+void frmMain::mnuFileLoadRatingScale_Click()
+{
+    CommonDialog1.CancelError = true;
+    CommonDialog1.Flags = DialogFlags;
+    CommonDialog1.Filter = ScaleFileFilter;
+    CommonDialog1.FilterIndex = 0;
+    if (!State.ScaleFileName.empty()) {
+        CommonDialog1.FileName = Right_Of_Last(State.ScaleFileName, "/");
+        CommonDialog1.InitDir = Left_Of_Last(State.ScaleFileName, "/");
+    } else {
+        CommonDialog1.InitDir = ProgramFolder;
+        CommonDialog1.FileName.clear();
+    }
+    try {
+        CommonDialog1.ShowOpen(this);
+    } catch (const DialogCancelled&) {
+        return;
+    }
+    // Remembered before reading, so that the next dialog starts at this file
+    // even when it turns out not to be a scale.
+    State.ScaleFileName = CommonDialog1.FileName;
+    try {
+        if (Load_Rating_Scale(State.RatingScale, State.ScaleFileName) == ScaleLoadResult::NotAScale)
+            Report_Failure(State.ScaleFileName,
+                           "It is not a rating-scale file; the rating scale is unchanged.");
+    } catch (const std::exception& failure) {
+        Report_Failure(State.ScaleFileName, failure.what());
+    }
+}
+
+void frmMain::mnuSaveRatingScaleAs_Click()
+{
+    CommonDialog1.CancelError = true;
+    CommonDialog1.Flags = DialogFlags;
+    CommonDialog1.Filter = ScaleFileFilter;
+    CommonDialog1.FilterIndex = 0;
+    if (!State.ScaleFileName.empty()) {
+        CommonDialog1.FileName = Right_Of_Last(State.ScaleFileName, "/");
+        CommonDialog1.InitDir = Left_Of_Last(State.ScaleFileName, "/");
+    } else {
+        CommonDialog1.InitDir = ProgramFolder;
+        CommonDialog1.FileName.clear();
+    }
+    try {
+        CommonDialog1.ShowSave(this);
+    } catch (const DialogCancelled&) {
+        return;
+    }
+    State.ScaleFileName = CommonDialog1.FileName;
+    try {
+        Save_Rating_Scale(State.RatingScale, State.ScaleFileName);
+    } catch (const std::exception& failure) {
+        Report_Failure(State.ScaleFileName, failure.what());
+    }
+}
+
+void frmMain::Update_Recent_Menu()
+{
+    bool anyShown = false;
+    for (int n = 0; n < RecentFileCount; ++n) {
+        const std::string path = Recent_File(*Store, n);
+        if (path.empty()) {
+            mnuFileRecent[n]->setVisible(false);
+            continue;
+        }
+        mnuFileRecent[n]->setText(Path_To_QString(Recent_File_Caption(n, path)));
+        mnuFileRecent[n]->setVisible(true);
+        anyShown = true;
+    }
+    mnuFileB2->setVisible(anyShown);
+}
+
+void frmMain::mnuFileRecent_Click(int index)
+{
+    // Unlike Open, no New: a file that cannot be opened leaves the roster alone.
+    const std::string path = Recent_File(*Store, index);
+    if (!File_Exists(path)) {
+        Message_Box("The file has either been moved or deleted.", ReadMe, MessageIcon::Information,
+                    this);
+        Remove_Recent_File(*Store, index);
+        Update_Recent_Menu();
+        return;
+    }
+    bool opened = false;
+    try {
+        opened = Open_Data_File(State, path);
+    } catch (const std::exception& failure) {
+        Report_Failure(path, failure.what());
+        return;
+    }
+    if (opened) {
+        Add_Recent_File(*Store, path);
+        Update_Recent_Menu();
+        State.DataFileName = path;
+        return;
+    }
+    Message_Box("The file cannot be opened.", ReadMe, MessageIcon::Information, this);
+    Remove_Recent_File(*Store, index);
+    Update_Recent_Menu();
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    close();
+}
+
+// ---- Edit and Help menus ----
+
+void frmMain::mnuEditSwapDefensiveBacks_Click()
+{
+    // DB depths 2 and 4, 3 and 5 change places; depths 0, 1 and 6 stay.
+    constexpr int Db = 7;
+    const int teams = std::min<int>(State.TeamCount, static_cast<int>(State.Teams.size()));
+    for (int t = 0; t < teams; ++t) {
+        auto& players = State.Teams[t].Players;
+        Swap_Players(players[Slot_Of(Db, 2)], players[Slot_Of(Db, 4)]);
+        Swap_Players(players[Slot_Of(Db, 3)], players[Slot_Of(Db, 5)]);
+    }
+    Message_Box("The Defensive Backs have been swapped.\r"
+                "Swapping them again will return the roster to the original order.",
+                ReadMe, MessageIcon::Information, this);
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+    const QString text =
+        QStringList{AboutBanner, "", AboutTitleLine, AboutYearsLine, "", AboutWebAddress}.join(
+            '\r');
+    Message_Box(text, "About GRVkit 99", MessageIcon::Information, this);
+}
+
+} // namespace grv
