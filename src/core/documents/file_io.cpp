@@ -1,5 +1,6 @@
 #include "documents/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -13,7 +14,10 @@
 namespace grv {
 namespace {
 
-std::string Reason(int error) { return std::strerror(error); }
+std::string Reason(int error)
+{
+    return std::strerror(error);
+}
 
 std::string Folder_Of(const std::string& path)
 {
@@ -30,7 +34,9 @@ std::string Resolve_Target(const std::string& path)
 {
     std::string current = path;
     for (int depth = 0; depth < 40; ++depth) {
-        struct stat info {};
+        struct stat info
+        {
+        };
         if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return current;
         std::vector<char> buffer(PATH_MAX + 1);
@@ -60,44 +66,75 @@ bool Write_All(int fd, const std::string& bytes)
     return true;
 }
 
-} // namespace
-
-std::string Read_File_Bytes(const std::string& path, std::size_t maxBytes)
+// Opens path for reading only when it names a regular file and gives its
+// size. O_NONBLOCK keeps a named pipe from blocking while nobody writes to it.
+int Open_Regular_File(const std::string& path, std::size_t& size)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw FileError("The file " + path + " cannot be read: " + Reason(errno) + ".");
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         throw FileError("The path " + path + " does not name a file that can be read.");
     }
-    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    size = static_cast<std::size_t>(info.st_size);
+    return fd;
+}
+
+// Reads at most limit bytes. With refuseLonger a longer file is an error
+// (it may have grown since it was measured); without, the rest is left unread.
+std::string Read_Up_To(const std::string& path, std::size_t limit, bool refuseLonger)
+{
+    std::size_t size = 0;
+    const int fd = Open_Regular_File(path, size);
+    auto fail = [&](const std::string& message) {
         ::close(fd);
-        throw FileError("The file " + path + " is too large to be read.");
-    }
+        throw FileError(message);
+    };
+    if (refuseLonger && size > limit)
+        fail("The file " + path + " is too large to be read.");
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    bytes.reserve(std::min(size, limit));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        std::size_t want = sizeof buffer;
+        if (!refuseLonger) {
+            if (bytes.size() >= limit)
+                break;
+            want = std::min(want, limit - bytes.size());
+        }
+        const ssize_t n = ::read(fd, buffer, want);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            const int error = errno;
-            ::close(fd);
-            throw FileError("The file " + path + " cannot be read: " + Reason(error) + ".");
+            fail("The file " + path + " cannot be read: " + Reason(errno) + ".");
         }
         if (n == 0)
             break;
-        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
-            ::close(fd);
-            throw FileError("The file " + path + " is too large to be read.");
-        }
+        if (refuseLonger && bytes.size() + static_cast<std::size_t>(n) > limit)
+            fail("The file " + path + " is too large to be read.");
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
     return bytes;
+}
+
+} // namespace
+
+std::string Read_File_Bytes(const std::string& path, std::size_t maxBytes)
+{
+    return Read_Up_To(path, maxBytes, true);
+}
+
+std::string Read_File_Start(const std::string& path, std::size_t count)
+{
+    return Read_Up_To(path, count, false);
 }
 
 void Write_File_Atomically(const std::string& path, const std::string& bytes)
@@ -106,11 +143,16 @@ void Write_File_Atomically(const std::string& path, const std::string& bytes)
         throw FileError("No file name was given.");
     const std::string target = Resolve_Target(path);
     mode_t mode = 0666 & ~0022;
-    struct stat info {};
+    struct stat info
+    {
+    };
     const bool exists = ::stat(target.c_str(), &info) == 0;
     if (exists) {
         if (S_ISDIR(info.st_mode))
             throw FileError("The path " + path + " is a folder, not a file.");
+        // Renaming over a device or a pipe would replace it with a plain file.
+        if (!S_ISREG(info.st_mode))
+            throw FileError("The path " + path + " does not name a plain file.");
         // A file without any write permission is read-only even for root,
         // as the read-only attribute is on the desktop systems users know.
         if ((info.st_mode & 0222) == 0)
@@ -124,7 +166,9 @@ void Write_File_Atomically(const std::string& path, const std::string& bytes)
         mode = 0666 & ~mask;
     }
 
-    std::string temp = target + ".XXXXXX";
+    // A short name of its own, so that a target name near the length limit
+    // still leaves room for the temporary one.
+    std::string temp = Folder_Of(target) + "/.grvkit99-XXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
@@ -159,7 +203,9 @@ bool File_Exists(const std::string& path)
 {
     if (path.empty())
         return false;
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 

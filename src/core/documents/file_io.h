@@ -10,13 +10,16 @@ namespace grv {
 // A file could not be read or written; what() is a sentence a user can read.
 class FileError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // The whole file as bytes; throws FileError when it cannot be read.
 // Files larger than maxBytes are refused rather than loaded.
 std::string Read_File_Bytes(const std::string& path, std::size_t maxBytes = 256u << 20);
+
+// At most the first count bytes (all of a shorter file); throws FileError.
+std::string Read_File_Start(const std::string& path, std::size_t count);
 
 // Writes bytes to a temporary file beside path and renames it over path once
 // complete. A symbolic link is followed to the file it names, the old file's
