@@ -1,0 +1,329 @@
+#include "image/edition_nes.h"
+
+#include "image/image_routines.h"
+#include "image/web_address.h"
+#include "model/tables.h"
+#include "model/text.h"
+
+#include <array>
+#include <cstdio>
+
+namespace grv {
+namespace {
+
+constexpr int TeamCount = 28;
+constexpr int PlayersPerTeam = 30;
+constexpr int PlayerCount = TeamCount * PlayersPerTeam; // 840
+
+constexpr std::size_t PlayerPointerTable = 0x48; // 841 entries
+constexpr std::size_t PlayerTextStart = 0x6DA;
+constexpr std::size_t PlayerTextLimit = 0x3010; // the attribute stream begins here
+constexpr int32_t PlayerPointerBase = 0x7FF0;   // offset = pointer - 0x7FF0
+constexpr std::size_t AttributeStream = 0x3010;
+constexpr std::size_t AttributeBytesPerTeam = 117;
+
+constexpr std::size_t CreditsLine = 0xC4D1;
+constexpr int CreditsWidth = 23;
+constexpr std::size_t WebAddressLine = 0xC4E9;
+constexpr std::size_t ProgramNameText = 0xC503;
+constexpr std::string_view ProgramName = " GRVKIT 99 ";
+constexpr std::size_t YearPlace = 0x1E128;
+constexpr std::array<std::size_t, 4> YearPlaces = {0x1E128, 0x1E28A, 0x1E2BD, 0x1F89B};
+
+constexpr std::size_t AbbreviationTable = 0x1FC10; // 28 entries
+constexpr std::size_t AbbreviationLength = 4;
+constexpr std::size_t TeamTextTable = 0x1FC50; // 88 entries
+constexpr int32_t TeamTextBase = -0x14010;     // offset = pointer + 0x14010
+constexpr int TeamTextEntries = 88;
+constexpr int FirstNameEntry = 32;
+constexpr int WordBlockEntry = 60;
+
+constexpr std::string_view WordBlock =
+    "AFCNFC1ST2ND3RD4TH............OFFENSEDEFENSEEASTCENTRALWESTNFLAFCNFCMANCOACOMSKP";
+// Where entries 61..87 start within the word block.
+constexpr std::array<uint16_t, 27> FixedTextOffsets = {3,  6,  6,  6,  9,  12, 15, 18, 21,
+                                                       24, 27, 30, 37, 44, 48, 55, 59, 62,
+                                                       65, 68, 71, 74, 77, 80, 80, 80, 80};
+static_assert(WordBlock.size() == 80);
+
+// Record lengths by roster position: QB 5, OL 3, everyone else 4.
+constexpr std::size_t Record_Length(int n)
+{
+    if (n <= 1)
+        return 5;
+    if (n >= 12 && n <= 16)
+        return 3;
+    return 4;
+}
+
+constexpr std::size_t Team_Record_Bytes()
+{
+    std::size_t total = 0;
+    for (int n = 0; n < PlayersPerTeam; ++n)
+        total += Record_Length(n);
+    return total;
+}
+static_assert(Team_Record_Bytes() == AttributeBytesPerTeam);
+
+std::size_t Team_Text_Offset(const RomImage& image, int entry)
+{
+    return static_cast<std::size_t>(
+        Pointer_To_Offset(image.Read_Word_Le(TeamTextTable + 2 * entry), TeamTextBase));
+}
+
+std::size_t Player_Text_Offset(const RomImage& image, int entry)
+{
+    return static_cast<std::size_t>(
+        Pointer_To_Offset(image.Read_Word_Le(PlayerPointerTable + 2 * entry), PlayerPointerBase));
+}
+
+std::string Text_Between(const RomImage& image, std::size_t start, std::size_t end,
+                         const std::string& what)
+{
+    if (end < start)
+        throw ImageError("In the game image, " + what +
+                         " ends before it starts: the image is damaged or of another edition.");
+    return image.Read(start, end - start);
+}
+
+// The inverse of Pointer_To_Offset for an offset the pointer form can reach.
+uint16_t To_Pointer(std::size_t offset, int32_t base)
+{
+    const long long pointer = static_cast<long long>(offset) + base;
+    if (pointer < 0 || pointer > 0xFFFF)
+        throw ImageError("The game image has no room for its texts at the place its pointers "
+                         "give: the image is damaged or of another edition.");
+    return static_cast<uint16_t>(pointer);
+}
+
+std::string Player_Label(const TeamRecord& team, const PlayerRecord& player)
+{
+    return player.FirstName + " " + player.LastName + " (" + team.Abbreviation + ")";
+}
+
+std::string Attribute_Name(int n, int att)
+{
+    static constexpr std::array<std::string_view, 6> Base = {"RS", "RP", "MS", "HP", "BB", "AG"};
+    if (att < 6)
+        return std::string(Base[static_cast<std::size_t>(att)]);
+    const int position = Roster_Slot(EditionNes, n) / DepthCount;
+    return std::string(AttributeLabel(position, att - 6, 0));
+}
+
+// The nibble pair of two levels of a player, refused with the player's name
+// when a level does not fit.
+uint8_t Checked_Pair(const TeamRecord& team, const PlayerRecord& player, int n, int high, int low)
+{
+    for (const int att : {high, low}) {
+        const int level = player.Att[static_cast<std::size_t>(att)];
+        if (level > 15)
+            throw ImageError("The " + Attribute_Name(n, att) + " level " + std::to_string(level) +
+                             " of " + Player_Label(team, player) +
+                             " does not fit in the game image, which holds levels 0 to 15.");
+    }
+    return Nibble_Pair(player.Att[static_cast<std::size_t>(high)],
+                       player.Att[static_cast<std::size_t>(low)]);
+}
+
+void Read_Attribute_Record(std::string_view record, int n, PlayerRecord& player)
+{
+    auto high = [&](std::size_t k) { return Get_High_Nibble(record.substr(k, 1)); };
+    auto low = [&](std::size_t k) { return Get_Low_Nibble(record.substr(k, 1)); };
+    auto& att = player.Att;
+    att[1] = high(0); // RP:RS
+    att[0] = low(0);
+    att[2] = high(1); // MS:HP
+    att[3] = low(1);
+    player.Face = static_cast<unsigned char>(record[2]);
+    if (n <= 1) { // QB: PS:PC, PA:AR
+        att[6] = high(3);
+        att[7] = low(3);
+        att[8] = high(4);
+        att[9] = low(4);
+        att[4] = 1;
+        att[5] = 2;
+        att[10] = static_cast<int16_t>((att[7] + att[8] + att[9]) / 3);
+        return;
+    }
+    att[4] = 3;
+    att[5] = 7;
+    if (n >= 12 && n <= 16) // OL: nothing more
+        return;
+    att[6] = high(3);
+    att[7] = low(3);
+    if (n == 28) // K: KP:KA, and AB follows KA
+        att[8] = att[7];
+}
+
+std::string Attribute_Record(const TeamRecord& team, const PlayerRecord& player, int n)
+{
+    std::string record;
+    record += static_cast<char>(Checked_Pair(team, player, n, 1, 0));
+    record += static_cast<char>(Checked_Pair(team, player, n, 2, 3));
+    record += static_cast<char>(player.Face & 0xFF);
+    if (n <= 1) {
+        record += static_cast<char>(Checked_Pair(team, player, n, 6, 7));
+        record += static_cast<char>(Checked_Pair(team, player, n, 8, 9));
+    } else if (n < 12 || n > 16) {
+        record += static_cast<char>(Checked_Pair(team, player, n, 6, 7));
+    }
+    return record;
+}
+
+} // namespace
+
+std::vector<TeamRecord> Read_Nes_Roster(const RomImage& image, GeneralInformationRecord* info)
+{
+    std::vector<TeamRecord> teams(TeamCount);
+
+    if (info) {
+        info->Credits = Trim_Blanks(image.Read(CreditsLine, CreditsWidth));
+        Set_Year(*info, image.Read(YearPlace, 4));
+    }
+
+    for (int h = 0; h < TeamCount; ++h) {
+        const auto place = static_cast<std::size_t>(
+            Pointer_To_Offset(image.Read_Word_Le(AbbreviationTable + 2 * h), TeamTextBase));
+        teams[h].Abbreviation = image.Read(place, AbbreviationLength);
+    }
+
+    for (int h = 0; h < TeamCount; ++h) {
+        teams[h].City =
+            Text_Between(image, Team_Text_Offset(image, h), Team_Text_Offset(image, h + 1),
+                         "the city of team " + std::to_string(h + 1));
+    }
+    for (int h = 0; h < TeamCount; ++h) {
+        teams[h].Name = Text_Between(image, Team_Text_Offset(image, FirstNameEntry + h),
+                                     Team_Text_Offset(image, FirstNameEntry + h + 1),
+                                     "the name of team " + std::to_string(h + 1));
+        teams[h].ScheduleName = teams[h].Name; // the image holds no schedule names
+    }
+
+    std::size_t start = Player_Text_Offset(image, 0);
+    for (int i = 0; i < PlayerCount; ++i) {
+        const std::size_t end = Player_Text_Offset(image, i + 1);
+        const std::string text = Text_Between(image, start, end,
+                                              "the name of player " + std::to_string(i % 30 + 1) +
+                                                  " of team " + std::to_string(i / 30 + 1));
+        Split_Player_Text(text, teams[i / PlayersPerTeam].Players[Roster_Slot(EditionNes, i)]);
+        start = end;
+    }
+
+    const std::string stream =
+        image.Read(AttributeStream, AttributeBytesPerTeam * static_cast<std::size_t>(TeamCount));
+    std::size_t at = 0;
+    for (int i = 0; i < PlayerCount; ++i) {
+        const int n = i % PlayersPerTeam;
+        const std::size_t length = Record_Length(n);
+        Read_Attribute_Record(std::string_view(stream).substr(at, length), n,
+                              teams[i / PlayersPerTeam].Players[Roster_Slot(EditionNes, i)]);
+        at += length;
+    }
+    return teams;
+}
+
+void Write_Nes_Roster(const std::vector<TeamRecord>& romTeams, const GeneralInformationRecord& info,
+                      RomImage& image)
+{
+    if (romTeams.size() != TeamCount)
+        throw ImageError("The roster to write does not have the 28 teams of an NES image.");
+
+    image.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth));
+    image.Write(ProgramNameText, ProgramName);
+    image.Write(WebAddressLine, Web_Address_Line());
+    const std::string year = Fixed_Year(info.Year);
+    for (const std::size_t place : YearPlaces)
+        image.Write(place, year);
+
+    for (int h = 0; h < TeamCount; ++h) {
+        const auto place = static_cast<std::size_t>(
+            Pointer_To_Offset(image.Read_Word_Le(AbbreviationTable + 2 * h), TeamTextBase));
+        image.Write(place, Padded_Text(romTeams[h].Abbreviation, AbbreviationLength));
+    }
+
+    // Team texts: rebuilt back to back from the image's own entry 0, and they
+    // must not reach past where the image's own block ended (its entry 87).
+    const std::size_t blockStart = Team_Text_Offset(image, 0);
+    const std::size_t blockEnd = Team_Text_Offset(image, TeamTextEntries - 1);
+    if (blockEnd < blockStart)
+        throw ImageError("In the game image, the team texts end before they start: the image is "
+                         "damaged or of another edition.");
+    const std::size_t room = blockEnd - blockStart;
+    std::string block;
+    std::array<std::size_t, WordBlockEntry + 1> textStart{};
+    std::array<const TeamRecord*, WordBlockEntry + 1> owner{};
+    auto add = [&](int entry, const std::string& text, const TeamRecord* team) {
+        textStart[static_cast<std::size_t>(entry)] = block.size();
+        owner[static_cast<std::size_t>(entry)] = team;
+        block += text;
+    };
+    for (int h = 0; h < TeamCount; ++h)
+        add(h, Upper_Case(Trim_Blanks(romTeams[h].City)), &romTeams[h]);
+    add(28, " ", nullptr);
+    add(29, " ", nullptr);
+    add(30, "", nullptr);
+    add(31, "", nullptr);
+    for (int h = 0; h < TeamCount; ++h)
+        add(FirstNameEntry + h, Upper_Case(Trim_Blanks(romTeams[h].Name)), &romTeams[h]);
+    add(WordBlockEntry, std::string(WordBlock), nullptr);
+    if (block.size() > room) {
+        const TeamRecord* first = nullptr;
+        for (int e = 0; e <= WordBlockEntry && !first; ++e) {
+            const std::size_t next =
+                e < WordBlockEntry ? textStart[static_cast<std::size_t>(e) + 1] : block.size();
+            if (next > room)
+                first = owner[static_cast<std::size_t>(e)];
+        }
+        std::string from;
+        if (first)
+            from = " from " + Trim_Blanks(first->City) + " " + Trim_Blanks(first->Name) + " on";
+        throw ImageError("The team cities and names do not fit in the game image" + from +
+                         ": with the game's own words they take " + std::to_string(block.size()) +
+                         " bytes, and the image has room for " + std::to_string(room) + ".");
+    }
+    image.Write(blockStart, block);
+
+    for (int e = 0; e <= WordBlockEntry; ++e)
+        image.Write_Word_Le(
+            TeamTextTable + 2 * e,
+            To_Pointer(blockStart + textStart[static_cast<std::size_t>(e)], TeamTextBase));
+    const uint16_t words = To_Pointer(blockStart + textStart[WordBlockEntry], TeamTextBase);
+    for (std::size_t k = 0; k < FixedTextOffsets.size(); ++k)
+        image.Write_Word_Le(TeamTextTable + 2 * (WordBlockEntry + 1 + k),
+                            static_cast<uint16_t>(words + FixedTextOffsets[k]));
+
+    // Player texts from 0x6DA; they must end where the attribute stream begins.
+    std::string texts;
+    texts.reserve(PlayerTextLimit - PlayerTextStart);
+    std::array<uint16_t, PlayerCount + 1> pointers{};
+    pointers[0] = To_Pointer(PlayerTextStart, PlayerPointerBase);
+    for (int i = 0; i < PlayerCount; ++i) {
+        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
+        const PlayerRecord& player = team.Players[Roster_Slot(EditionNes, i)];
+        if (player.Number > 99)
+            throw ImageError("The jersey number " + std::to_string(player.Number) + " of " +
+                             Player_Label(team, player) +
+                             " does not fit in the game image, which holds numbers up to 99.");
+        texts += Make_Player_Text(player);
+        if (PlayerTextStart + texts.size() > PlayerTextLimit)
+            throw ImageError("The player names do not fit in the game image from " +
+                             Player_Label(team, player) + " on: the image has room for " +
+                             std::to_string(PlayerTextLimit - PlayerTextStart) +
+                             " bytes of numbers and names.");
+        pointers[static_cast<std::size_t>(i) + 1] =
+            To_Pointer(PlayerTextStart + texts.size(), PlayerPointerBase);
+    }
+    image.Write(PlayerTextStart, texts);
+    for (int k = 0; k <= PlayerCount; ++k)
+        image.Write_Word_Le(PlayerPointerTable + 2 * k, pointers[static_cast<std::size_t>(k)]);
+
+    std::string stream;
+    stream.reserve(AttributeBytesPerTeam * TeamCount);
+    for (int i = 0; i < PlayerCount; ++i) {
+        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
+        stream += Attribute_Record(team, team.Players[Roster_Slot(EditionNes, i)], i % 30);
+    }
+    image.Write(AttributeStream, stream);
+}
+
+} // namespace grv

@@ -1,0 +1,23 @@
+// NES Gridvane images: 28 teams of 30 players. The reader and the writer of
+// this edition, called through Read_Rom_Roster and Write_Rom_Roster.
+#pragma once
+
+#include "image/rom_image.h"
+#include "model/records.h"
+
+#include <vector>
+
+namespace grv {
+
+// The 28 teams as the image holds them (names not yet proper-cased); Credits
+// and Year go into *info unless it is null. Throws ImageError.
+std::vector<TeamRecord> Read_Nes_Roster(const RomImage& image, GeneralInformationRecord* info);
+
+// Writes the 28 teams of romTeams (image order, every slot named, no negative
+// level), the credits, the year and the program's signature texts into image.
+// Throws ImageError when a text region, a number or a level does not fit;
+// image may then be partly written (Write_Rom_Roster hands it a copy).
+void Write_Nes_Roster(const std::vector<TeamRecord>& romTeams, const GeneralInformationRecord& info,
+                      RomImage& image);
+
+} // namespace grv

@@ -1,0 +1,134 @@
+#include "image/rom_image.h"
+
+#include "documents/file_io.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace grv {
+namespace {
+
+std::string Hex_Offset(std::size_t offset)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "0x%zX", offset);
+    return buffer;
+}
+
+std::string Folder_Of(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+} // namespace
+
+RomImage RomImage::Load(const std::string& path)
+{
+    try {
+        return RomImage(Read_File_Bytes(path));
+    } catch (const FileError& error) {
+        throw ImageError(error.what());
+    }
+}
+
+void RomImage::Save(const std::string& path) const
+{
+    try {
+        Write_File_Atomically(path, Bytes_);
+    } catch (const FileError& error) {
+        throw ImageError(error.what());
+    }
+}
+
+void RomImage::Check_Range(std::size_t offset, std::size_t length) const
+{
+    if (offset > Bytes_.size() || length > Bytes_.size() - offset) {
+        // The first byte asked for that the image lacks.
+        const std::size_t wanted = offset > Bytes_.size() ? offset : Bytes_.size();
+        throw ImageError("The game image has no byte at offset " + Hex_Offset(wanted) + " (it is " +
+                         std::to_string(Bytes_.size()) +
+                         " bytes long): it is damaged or of another edition.");
+    }
+}
+
+uint8_t RomImage::Byte(std::size_t offset) const
+{
+    Check_Range(offset, 1);
+    return static_cast<uint8_t>(Bytes_[offset]);
+}
+
+std::string RomImage::Read(std::size_t offset, std::size_t length) const
+{
+    Check_Range(offset, length);
+    return Bytes_.substr(offset, length);
+}
+
+uint16_t RomImage::Read_Word_Le(std::size_t offset) const
+{
+    Check_Range(offset, 2);
+    return static_cast<uint16_t>(static_cast<uint8_t>(Bytes_[offset]) |
+                                 static_cast<uint8_t>(Bytes_[offset + 1]) << 8);
+}
+
+void RomImage::Write(std::size_t offset, std::string_view bytes)
+{
+    Check_Range(offset, bytes.size());
+    Bytes_.replace(offset, bytes.size(), bytes);
+}
+
+void RomImage::Write_Byte(std::size_t offset, uint8_t value)
+{
+    Check_Range(offset, 1);
+    Bytes_[offset] = static_cast<char>(value);
+}
+
+void RomImage::Write_Word_Le(std::size_t offset, uint16_t value)
+{
+    Check_Range(offset, 2);
+    Bytes_[offset] = static_cast<char>(value & 0xFF);
+    Bytes_[offset + 1] = static_cast<char>(value >> 8);
+}
+
+void Check_Writable(const std::string& path)
+{
+    if (path.empty())
+        throw ImageError("No game image was named.");
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT)
+            throw ImageError("The game image " + path + " does not exist.");
+        throw ImageError("The game image " + path + " cannot be used: " + std::strerror(errno) +
+                         ".");
+    }
+    if (S_ISDIR(info.st_mode))
+        throw ImageError("The path " + path + " is a folder, not a game image.");
+    if (!S_ISREG(info.st_mode))
+        throw ImageError("The path " + path + " does not name a game image file.");
+    // Same rule as the atomic writer: no write permission bit at all means read-only.
+    if ((info.st_mode & 0222) == 0)
+        throw ImageError("The game image " + path + " is read-only.");
+    if (::access(path.c_str(), W_OK) != 0)
+        throw ImageError("The game image " + path + " cannot be written: " + std::strerror(errno) +
+                         ".");
+    // The replacement is made beside the file the path finally names.
+    char resolved[PATH_MAX];
+    const std::string target = ::realpath(path.c_str(), resolved) ? resolved : path;
+    const std::string folder = Folder_Of(target);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        throw ImageError("The game image " + path + " cannot be replaced: its folder " + folder +
+                         " cannot be written.");
+}
+
+} // namespace grv

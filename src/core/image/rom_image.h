@@ -1,0 +1,60 @@
+// A game image held whole in memory. Every read and write is checked against
+// the end of the image, so a pointer of a damaged or foreign image gives an
+// ImageError instead of a stray access. The file on disk changes only through
+// Save, which replaces it atomically.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace grv {
+
+// A game image could not be read, written or patched; what() is a sentence a
+// user can read.
+class ImageError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class RomImage
+{
+  public:
+    RomImage() = default;
+    explicit RomImage(std::string bytes) : Bytes_(std::move(bytes)) {}
+
+    // The whole file; throws ImageError when it cannot be read.
+    static RomImage Load(const std::string& path);
+
+    // Replaces the file at path by the buffer through Write_File_Atomically;
+    // throws ImageError, and the old file stays as it was.
+    void Save(const std::string& path) const;
+
+    std::size_t Size() const { return Bytes_.size(); }
+    const std::string& Bytes() const { return Bytes_; }
+
+    // Throw ImageError when [offset, offset + length) is not inside the image.
+    uint8_t Byte(std::size_t offset) const;
+    std::string Read(std::size_t offset, std::size_t length) const;
+    uint16_t Read_Word_Le(std::size_t offset) const; // low byte first
+
+    void Write(std::size_t offset, std::string_view bytes);
+    void Write_Byte(std::size_t offset, uint8_t value);
+    void Write_Word_Le(std::size_t offset, uint16_t value);
+
+  private:
+    void Check_Range(std::size_t offset, std::size_t length) const;
+
+    std::string Bytes_;
+};
+
+// Throws ImageError when an export could not replace the existing file at
+// path: a missing file, a folder, a read-only file, a file or folder without
+// write access. Call it before the export wizard so that nothing is asked in
+// vain.
+void Check_Writable(const std::string& path);
+
+} // namespace grv

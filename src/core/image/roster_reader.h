@@ -1,0 +1,38 @@
+// Read_Rom_Roster: the league roster of a game image, by edition, into an
+// array of team records, ending with the names brought to capitalised form.
+#pragma once
+
+#include "image/rom_image.h"
+#include "model/program_state.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace grv {
+
+// Reads the roster of an image of the given edition into roster and returns
+// its team count (28 or 32), then proper-cases the array it read. Unless
+// generalInformation is null, the roster's Credits and Year (and for SNES
+// Gridvane also Month and Day) go there. rosterChoice picks one of several
+// rosters where an image holds them (0 means 1); other editions ignore it.
+// An edition without a reader gives 0 and changes nothing. Throws ImageError;
+// roster and *generalInformation then stay exactly as they were.
+int16_t Read_Rom_Roster(int16_t edition, std::vector<TeamRecord>& roster, const RomImage& image,
+                        GeneralInformationRecord* generalInformation, int16_t rosterChoice);
+
+// The import's form: the general information goes into state unless skipped.
+// The caller sets TeamCount from the result.
+int16_t Read_Rom_Roster(ProgramState& state, int16_t edition, std::vector<TeamRecord>& roster,
+                        const RomImage& image, bool skipGeneralInformation, int16_t rosterChoice);
+
+// Lower-cases the text and upper-cases its first character and every one that
+// follows a "." or a blank: "l.a." -> "L.A.", "o'brien" -> "O'brien".
+std::string Proper_Case(std::string_view text);
+
+// Proper-cases City and Name of every record, and FirstName and LastName of
+// every slot, where both texts of the pair are non-empty; nothing else changes.
+void Proper_Case_Names(std::vector<TeamRecord>& roster);
+
+} // namespace grv

@@ -1,0 +1,97 @@
+#include "image/roster_writer.h"
+
+#include "image/edition_nes.h"
+#include "image/roster_reader.h"
+#include "model/tables.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace grv {
+namespace {
+
+PlayerRecord& Make_Placeholder(PlayerRecord& player, int romTeam, int slot)
+{
+    player.FirstName = "John";
+    player.LastName = "Doe " + std::to_string(romTeam * SlotCount + slot);
+    player.Att.fill(0);
+    return player; // Number and Face stay as the slot held them
+}
+
+// Whether the edition has a writer; it then writes romTeams into image.
+bool Write_Edition(int16_t edition, const std::vector<TeamRecord>& romTeams,
+                   const GeneralInformationRecord& info, RomImage& image)
+{
+    switch (edition) {
+    case EditionNes:
+        Write_Nes_Roster(romTeams, info, image);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int16_t Find_Team_For_Rom_Team(const ProgramState& state, int16_t edition, int romTeam)
+{
+    if (edition < 1 || edition > EditionCount)
+        return -1;
+    const std::size_t count = std::min(
+        state.Teams.size(), static_cast<std::size_t>(state.TeamCount < 0 ? 0 : state.TeamCount));
+    for (std::size_t t = 0; t < count; ++t) {
+        const int16_t slot = state.Teams[t].EditionSlot[static_cast<std::size_t>(edition)];
+        // A slot outside the wizard's rows can only come from a data file: unmapped.
+        if (slot < 0 || slot >= WizardSlotCount)
+            continue;
+        if (EditionTeamIndex(edition, slot) == romTeam)
+            return static_cast<int16_t>(t);
+    }
+    return -1;
+}
+
+std::vector<TeamRecord> Prepare_Rom_Teams(const ProgramState& state, int16_t edition,
+                                          const RomImage& image, const WarningCallback& warn)
+{
+    std::vector<TeamRecord> romTeams;
+    Read_Rom_Roster(edition, romTeams, image, nullptr, 0);
+
+    for (std::size_t e = 0; e < romTeams.size(); ++e) {
+        const int16_t t = Find_Team_For_Rom_Team(state, edition, static_cast<int>(e));
+        if (t >= 0)
+            romTeams[e] = state.Teams[static_cast<std::size_t>(t)];
+    }
+
+    for (std::size_t e = 0; e < romTeams.size(); ++e) {
+        TeamRecord& team = romTeams[e];
+        for (int s = 0; s < SlotCount; ++s) {
+            PlayerRecord& player = team.Players[static_cast<std::size_t>(s)];
+            if (player.FirstName.empty() || player.LastName.empty()) {
+                Make_Placeholder(player, static_cast<int>(e), s);
+                continue;
+            }
+            for (int16_t& level : player.Att) {
+                if (level >= 0)
+                    continue;
+                level = 0;
+                if (warn)
+                    warn("Warning!\r" + player.FirstName + " " + player.LastName + " (" +
+                         team.Abbreviation + ") has an undefined attribute!");
+            }
+        }
+    }
+    return romTeams;
+}
+
+void Write_Rom_Roster(const ProgramState& state, int16_t edition, RomImage& image,
+                      const WarningCallback& warn)
+{
+    const std::vector<TeamRecord> romTeams = Prepare_Rom_Teams(state, edition, image, warn);
+    // The edition writes into a copy that replaces the buffer only once all of
+    // it succeeded, so a refused export leaves the image as it was.
+    RomImage patched = image;
+    if (Write_Edition(edition, romTeams, state.GeneralInformation, patched))
+        image = std::move(patched);
+}
+
+} // namespace grv
