@@ -5,10 +5,12 @@
 #include <QString>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 namespace grv {
@@ -16,13 +18,13 @@ namespace grv {
 // Cancel in a dialog whose CancelError is set: the command's failure.
 class DialogCancelled : public std::runtime_error
 {
-public:
+  public:
     DialogCancelled() : std::runtime_error("cancelled") {}
 };
 
 class CommonDialog
 {
-public:
+  public:
     bool CancelError = false;
     int32_t Flags = 0;
     std::string Filter;      // "description|patterns|description|patterns|..."
@@ -38,6 +40,13 @@ public:
     // The Qt name filters made of Filter: "description (patterns)", ";" as blanks.
     static std::vector<QString> Name_Filters(const std::string& filter);
 
+    // The folder the dialog opens in: the folder of FileName when it names one
+    // (a remembered full path), else InitDir, else the working folder.
+    std::string Opening_Folder() const;
+
+    // The dialog ShowOpen and ShowSave show, configured from the settings.
+    std::unique_ptr<QFileDialog> Make_Dialog(bool save, QWidget* parent = nullptr) const;
+
     // Test hook: while answers are queued no dialog is shown; each use takes
     // the next answer and records the settings it was shown with.
     struct Answer
@@ -50,9 +59,9 @@ public:
     {
         bool Save = false;
         std::string Filter;
-        int16_t FilterIndex = 0;
-        std::string FileName;
-        std::string InitDir; // the folder the dialog would open in
+        int16_t FilterIndex = 0; // as set, 0 included
+        std::string FileName;    // as set
+        std::string InitDir;     // the folder the dialog would open in (Opening_Folder)
     };
     static std::deque<Answer> QueuedAnswers;
     static std::vector<Shown> ShownLog;
@@ -60,7 +69,7 @@ public:
     static void Queue_Cancel();
     static void Reset_Hook(); // empties both
 
-private:
+  private:
     void Show(bool save, QWidget* parent);
 };
 

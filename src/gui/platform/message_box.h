@@ -23,6 +23,8 @@ QString Input_Box(const QString& prompt, const QString& title, const QString& de
 
 // Test hook. While active, no box is shown: message boxes are recorded, and
 // input boxes are recorded and answered from the queue (Cancel when it is empty).
+// Texts are recorded as given (line breaks as "\r"), titles as the box shows
+// them (the default title for an empty one).
 struct ShownMessage
 {
     QString Text;
@@ -38,7 +40,7 @@ struct ShownInput
 struct DialogHook
 {
     static void Activate();   // start recording, clearing what was recorded
-    static void Deactivate(); // back to real boxes
+    static void Deactivate(); // back to real boxes, dropping unused answers
     static bool Active();
     static std::vector<ShownMessage> Messages;
     static std::vector<ShownInput> Inputs;

@@ -10,7 +10,7 @@ namespace grv {
 
 class QtSettingsStore : public SettingsStore
 {
-public:
+  public:
     // The user's own store, application "GRVkit99".
     QtSettingsStore();
     // A store in an INI file of its own (tests).
@@ -20,7 +20,7 @@ public:
     void Write_Value(const std::string& section, const std::string& key,
                      const std::string& value) override;
 
-private:
+  private:
     QString IniPath; // empty: the user's store
 };
 

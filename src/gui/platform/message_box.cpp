@@ -1,0 +1,103 @@
+#include "platform/message_box.h"
+
+#include "platform/modal.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace grv {
+
+std::vector<ShownMessage> DialogHook::Messages;
+std::vector<ShownInput> DialogHook::Inputs;
+std::deque<QString> DialogHook::InputAnswers;
+
+namespace {
+
+bool HookActive = false;
+
+const QString DefaultTitle = QStringLiteral("GRVkit99");
+
+QString Shown_Title(const QString& title)
+{
+    return title.isEmpty() ? DefaultTitle : title;
+}
+
+// The model separates lines with a single carriage return.
+QString Display_Text(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QMessageBox::Icon Qt_Icon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void DialogHook::Activate()
+{
+    HookActive = true;
+    Messages.clear();
+    Inputs.clear();
+}
+
+void DialogHook::Deactivate()
+{
+    HookActive = false;
+    InputAnswers.clear();
+}
+
+bool DialogHook::Active()
+{
+    return HookActive;
+}
+
+void Message_Box(const QString& text, const QString& title, MessageIcon icon, QWidget* parent)
+{
+    if (HookActive) {
+        DialogHook::Messages.push_back({text, Shown_Title(title), icon});
+        return;
+    }
+    QMessageBox box(Qt_Icon(icon), Shown_Title(title), Display_Text(text), QMessageBox::Ok, parent);
+    // File names and team names may hold "<" or "&"; show them as they are.
+    box.setTextFormat(Qt::PlainText);
+    Show_Modal(box);
+}
+
+QString Input_Box(const QString& prompt, const QString& title, const QString& defaultAnswer,
+                  QWidget* parent)
+{
+    if (HookActive) {
+        DialogHook::Inputs.push_back({prompt, Shown_Title(title), defaultAnswer});
+        if (DialogHook::InputAnswers.empty())
+            return QString();
+        QString answer = DialogHook::InputAnswers.front();
+        DialogHook::InputAnswers.pop_front();
+        return answer;
+    }
+    QInputDialog box(parent);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(Shown_Title(title));
+    box.setLabelText(Display_Text(prompt));
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    box.setTextValue(defaultAnswer);
+    Show_Modal(box);
+    return box.result() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+} // namespace grv
