@@ -3,10 +3,12 @@
 #include "documents/data_file.h"
 #include "documents/file_io.h"
 #include "documents/settings_file.h"
+#include "image/web_address.h"
 #include "model/roster.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/text_conversion.h"
+#include "platform/twips.h"
 #include "ratings/rating_scale_file.h"
 
 #include <QCloseEvent>
@@ -23,9 +25,9 @@
 namespace grv {
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-constexpr int InitialWidthTwips = 9090;
-constexpr int InitialHeightTwips = 5325;
+// The initial outer size, frame and title bar included.
+constexpr int InitialWidth = Twips_To_Pixels(9090);
+constexpr int InitialHeight = Twips_To_Pixels(5325);
 
 const char* const Caption = "Gridvane Kit 99 [Version 0.71]";
 const char* const SettingsFileName = "grvkit99.ini";
@@ -40,7 +42,6 @@ constexpr int32_t DialogFlags = 4; // no read-only box, no prompts, no default e
 const char* const AboutBanner = "GRVkit 99 by the Gridvane Kit team";
 const char* const AboutTitleLine = "Gridvane Kit 99";
 const char* const AboutYearsLine = "1999-2026 The Gridvane Kit team";
-const char* const AboutWebAddress = "WWW.GRVKIT99.TEST";
 
 const char* const ReadMe = "Read Me";
 
@@ -70,7 +71,7 @@ frmMain::frmMain(const std::string& programFolder, std::unique_ptr<SettingsStore
     setCentralWidget(Workspace);
 
     Build_Menus();
-    resize(InitialWidthTwips / TwipsPerPixel, InitialHeightTwips / TwipsPerPixel);
+    resize(InitialWidth, InitialHeight);
 
     MDIForm_Load();
 }
@@ -230,7 +231,7 @@ void frmMain::Fit_Frame()
     // The initial size is the outer size, frame and title bar included. The
     // frame is known only once the window manager has put one around the
     // window, which may be after show(): fit again when it arrives.
-    const QSize outer(InitialWidthTwips / TwipsPerPixel, InitialHeightTwips / TwipsPerPixel);
+    const QSize outer(InitialWidth, InitialHeight);
     QMargins frame;
     if (QWindow* window = windowHandle())
         frame = window->frameMargins();
@@ -464,9 +465,9 @@ void frmMain::mnuEditSwapDefensiveBacks_Click()
 
 void frmMain::mnuHelpAbout_Click()
 {
-    const QString text =
-        QStringList{AboutBanner, "", AboutTitleLine, AboutYearsLine, "", AboutWebAddress}.join(
-            '\r');
+    const QString text = QStringList{AboutBanner,    "", AboutTitleLine,
+                                     AboutYearsLine, "", Text(std::string(WebAddress))}
+                             .join('\r');
     Message_Box(text, "About GRVkit 99", MessageIcon::Information, this);
 }
 

@@ -1,0 +1,157 @@
+# Shared by the end-to-end scripts (source it; it is no test of its own).
+# Gives each run a private X server on a free display with openbox as window
+# manager, and a copy of the program in a folder of its own beside the
+# settings and scale files it is to find, with a home folder of its own so
+# that the user's settings store is never touched. Every process it starts
+# is ended, and every file removed, when the script exits.
+
+set -euo pipefail
+
+readonly Caption='Gridvane Kit 99 [Version 0.71]'
+readonly CaptionPattern='^Gridvane Kit 99 \[Version 0\.71\]$'
+
+# Bounded waits, generous enough for a sanitizer build on a busy machine.
+readonly StartSeconds=${E2E_START_SECONDS:-60}
+readonly EndSeconds=30
+
+Work=$(mktemp -d "${TMPDIR:-/tmp}/grv-e2e.XXXXXX")
+AppDir=$Work/app
+mkdir -p "$AppDir" "$Work/home/.config" "$Work/runtime"
+chmod 700 "$Work/runtime"
+
+Pids=()
+ProgramPid=
+
+Clean_Up()
+{
+    local status=$?
+    local pid
+    set +e
+    for pid in $ProgramPid "${Pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in $ProgramPid "${Pids[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
+    if [ "$status" -ne 0 ] && [ -f "$Work/program.log" ]; then
+        echo "--- program output" >&2
+        cat "$Work/program.log" >&2
+    fi
+    rm -rf "$Work"
+    exit "$status"
+}
+trap Clean_Up EXIT
+trap 'exit 130' INT TERM
+
+Fail()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits up to $1 seconds for the command that follows to succeed.
+Wait_For()
+{
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# Starts Xvfb on a display it picks itself (never one in use) and openbox on it.
+Start_Desktop()
+{
+    exec 3>"$Work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$Work/xvfb.log" 2>&1 &
+    Pids+=($!)
+    exec 3>&-
+    Wait_For 20 test -s "$Work/display" || Fail "Xvfb did not start: $(cat "$Work/xvfb.log")"
+    export DISPLAY=":$(tr -d '\n' <"$Work/display")"
+
+    # Our own small openbox configuration: Alt+F4 asks the active window to close.
+    cat >"$Work/rc.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
+</openbox_config>
+EOF
+    HOME=$Work/home openbox --config-file "$Work/rc.xml" --sm-disable >"$Work/openbox.log" 2>&1 &
+    Pids+=($!)
+    Wait_For 20 Window_Manager_Running || Fail "openbox did not start: $(cat "$Work/openbox.log")"
+}
+
+Window_Manager_Running()
+{
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# Copies the program into its own folder. Settings and scale files are laid
+# beside it by the caller before Start_Program.
+Install_Program()
+{
+    cp "$1" "$AppDir/grvkit99"
+}
+
+# A rating scale of 264 bytes: the version and ten position records.
+Write_Default_Scale()
+{
+    {
+        printf '0001'
+        head -c 260 /dev/zero
+    } >"$AppDir/default.trs"
+}
+
+Start_Program()
+{
+    (
+        cd "$Work"
+        exec env HOME="$Work/home" XDG_CONFIG_HOME="$Work/home/.config" \
+            XDG_RUNTIME_DIR="$Work/runtime" QT_QPA_PLATFORM=xcb \
+            "$AppDir/grvkit99" >"$Work/program.log" 2>&1
+    ) &
+    ProgramPid=$!
+}
+
+# Echoes the main window's id once it is shown.
+Wait_For_Main_Window()
+{
+    local id
+    id=$(timeout "$StartSeconds" xdotool search --sync --onlyvisible --name "$CaptionPattern" |
+        head -n 1) || true
+    [ -n "$id" ] || Fail "no window titled \"$Caption\" within $StartSeconds s"
+    echo "$id"
+}
+
+# Gives the window the focus, as a user's click would.
+Activate()
+{
+    timeout 10 xdotool windowactivate --sync "$1" >/dev/null 2>&1 ||
+        xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
+}
+
+# Waits for the program to end by itself; fails when it does not, or not cleanly.
+Expect_Program_Ends()
+{
+    local deadline=$((SECONDS + EndSeconds))
+    while kill -0 "$ProgramPid" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || Fail "the program did not end within $EndSeconds s"
+        sleep 0.05
+    done
+    local status=0
+    wait "$ProgramPid" || status=$?
+    ProgramPid=
+    [ "$status" -eq 0 ] || Fail "the program ended with status $status"
+}
+
+# The key=value lines of section [files] of a settings file, carriage returns dropped.
+Files_Section()
+{
+    tr -d '\r' <"$1" | awk '
+        /^\[/ { inside = (tolower($0) == "[files]"); next }
+        inside && NF { print }'
+}

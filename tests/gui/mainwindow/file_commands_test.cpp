@@ -1,0 +1,312 @@
+// New, Open, Save, Save As and the recent-file entries, end to end through the
+// menus with the file dialog and the message boxes answered by the hooks.
+#include "main_window_fixture.h"
+
+#include <QFile>
+#include <sys/stat.h>
+
+namespace grv::testing {
+namespace {
+
+const char* const DataFilter = "GRVkit 99 Data File (*.grv)|*.grv|All Files (*.*)|*";
+
+void Expect_Read_Me(const ShownMessage& message, const QString& text)
+{
+    EXPECT_EQ(message.Text, text);
+    EXPECT_EQ(message.Title, "Read Me");
+    EXPECT_EQ(message.Icon, MessageIcon::Information);
+}
+
+// A failure of our own: "Read Me", naming the file.
+void Expect_Failure_Naming(const ShownMessage& message, const std::string& path)
+{
+    EXPECT_EQ(message.Title, "Read Me");
+    EXPECT_EQ(message.Icon, MessageIcon::Information);
+    EXPECT_TRUE(message.Text.contains(QString::fromStdString(path))) << message.Text.toStdString();
+}
+
+bool Same_Roster(const ProgramState& a, const ProgramState& b)
+{
+    if (a.TeamCount != b.TeamCount || !(a.GeneralInformation == b.GeneralInformation))
+        return false;
+    for (int t = 0; t < a.TeamCount; ++t)
+        if (!(a.Teams[t] == b.Teams[t]))
+            return false;
+    return true;
+}
+
+ProgramState Read_Back(const std::string& path)
+{
+    ProgramState state;
+    EXPECT_TRUE(Open_Data_File(state, path)) << path;
+    return state;
+}
+
+class FileCommands : public MainWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        League = Sample_Roster(3);
+        Save_Data_File(League, Path("league.grv"));
+        Save_Data_File(Sample_Roster(1), Path("small.grv"));
+        Write("notes.txt", "GRV data 01.00 is not quite the magic");
+    }
+    std::vector<std::string> Recent() const
+    {
+        std::vector<std::string> list;
+        for (int i = 0; i < RecentFileCount; ++i)
+            list.push_back(Recent_File(*Store, i));
+        return list;
+    }
+    ProgramState League;
+};
+
+TEST_F(FileCommands, NewEmptiesTheRosterAndKeepsTheRest)
+{
+    frmMain& w = Start();
+    CommonDialog::Queue_Answer(Path("league.grv"));
+    Choose("mnuFile", "mnuFileOpen");
+    w.State.RomFileName = "/images/game.bin";
+    w.State.RatingScale = Sample_Scale(2);
+    Choose("mnuFile", "mnuFileNew");
+    EXPECT_EQ(w.State.TeamCount, 0);
+    EXPECT_EQ(w.State.Teams.size(), 1u);
+    EXPECT_EQ(w.State.DataFileName, "");
+    EXPECT_EQ(w.State.GeneralInformation.Credits, "ANONYMOUS");
+    EXPECT_EQ(w.State.RomFileName, "/images/game.bin");
+    EXPECT_EQ(w.State.RatingScale, Sample_Scale(2));
+    EXPECT_EQ(Recent()[0], Path("league.grv"));
+}
+
+TEST_F(FileCommands, OpenReadsTheFileAndPutsItFirstInTheList)
+{
+    Seed_Recent({"/old/one.grv", "/old/two.grv"});
+    frmMain& w = Start();
+    CommonDialog::Queue_Answer(Path("league.grv"));
+    Choose("mnuFile", "mnuFileOpen");
+
+    ASSERT_EQ(CommonDialog::ShownLog.size(), 1u);
+    EXPECT_FALSE(CommonDialog::ShownLog[0].Save);
+    EXPECT_EQ(CommonDialog::ShownLog[0].Filter, DataFilter);
+    EXPECT_TRUE(Same_Roster(w.State, League));
+    EXPECT_EQ(w.State.DataFileName, Path("league.grv"));
+    EXPECT_EQ(Recent(),
+              (std::vector<std::string>{Path("league.grv"), "/old/one.grv", "/old/two.grv", ""}));
+    Open_Menu("mnuFile");
+    EXPECT_EQ(Entry("mnuFileRecent(0)")->text().toStdString(), "&1 " + Path("league.grv"));
+    EXPECT_TRUE(Entry("mnuFileRecent(2)")->isVisible());
+    EXPECT_FALSE(Entry("mnuFileRecent(3)")->isVisible());
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(FileCommands, OpenCancelledLeavesTheEmptyRoster)
+{
+    frmMain& w = Start();
+    CommonDialog::Queue_Answer(Path("league.grv"));
+    Choose("mnuFile", "mnuFileOpen");
+    CommonDialog::Queue_Cancel();
+    Choose("mnuFile", "mnuFileOpen");
+    EXPECT_EQ(w.State.TeamCount, 0);
+    EXPECT_EQ(w.State.DataFileName, "");
+    EXPECT_FALSE(Enabled_In("mnuFile", "mnuFileSave"));
+    EXPECT_EQ(Recent()[0], Path("league.grv"));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(FileCommands, OpenRefusesWhatIsNoDataFile)
+{
+    for (const char* name : {"notes.txt", "missing.grv"}) {
+        Start();
+        CommonDialog::Queue_Answer(Path("league.grv"));
+        Choose("mnuFile", "mnuFileOpen");
+        DialogHook::Messages.clear();
+
+        CommonDialog::Queue_Answer(Path(name));
+        Choose("mnuFile", "mnuFileOpen");
+        ASSERT_EQ(Messages().size(), 1u) << name;
+        Expect_Read_Me(Messages()[0], "The file cannot be opened.");
+        EXPECT_EQ(Window->State.TeamCount, 0) << name;
+        EXPECT_EQ(Window->State.DataFileName, "") << name;
+        EXPECT_EQ(Recent(), (std::vector<std::string>{Path("league.grv"), "", "", ""})) << name;
+    }
+}
+
+TEST_F(FileCommands, SaveWritesTheCurrentFileAgain)
+{
+    frmMain& w = Start();
+    CommonDialog::Queue_Answer(Path("league.grv"));
+    Choose("mnuFile", "mnuFileOpen");
+    w.State.Teams[1].City = "Changed";
+    w.State.Teams[2].Players[5].Att[3] = -1;
+    Choose("mnuFile", "mnuFileSave");
+
+    EXPECT_TRUE(Same_Roster(Read_Back(Path("league.grv")), w.State));
+    EXPECT_EQ(w.State.DataFileName, Path("league.grv"));
+    EXPECT_TRUE(Enabled_In("mnuFile", "mnuFileSave"));
+    EXPECT_EQ(CommonDialog::ShownLog.size(), 1u); // Save shows no dialog
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(FileCommands, SaveFailureIsReportedAndTheFileKept)
+{
+    frmMain& w = Start();
+    CommonDialog::Queue_Answer(Path("league.grv"));
+    Choose("mnuFile", "mnuFileOpen");
+    const std::string before = Read("league.grv");
+    ASSERT_EQ(::chmod(Path("league.grv").c_str(), 0444), 0);
+    w.State.Teams[0].Name = "Changed";
+    Choose("mnuFile", "mnuFileSave");
+
+    ASSERT_EQ(Messages().size(), 1u);
+    Expect_Failure_Naming(Messages()[0], Path("league.grv"));
+    EXPECT_EQ(Read("league.grv"), before);
+    EXPECT_EQ(w.State.DataFileName, Path("league.grv"));
+    EXPECT_EQ(w.State.Teams[0].Name, "Changed");
+}
+
+TEST_F(FileCommands, SaveAsWritesANewFileWithoutTouchingTheList)
+{
+    frmMain& w = Start();
+    CommonDialog::Queue_Answer(Path("league.grv"));
+    Choose("mnuFile", "mnuFileOpen");
+    CommonDialog::Queue_Answer(Path("copy"));
+    Choose("mnuFile", "mnuFileSaveAs");
+
+    ASSERT_EQ(CommonDialog::ShownLog.size(), 2u);
+    EXPECT_TRUE(CommonDialog::ShownLog[1].Save);
+    EXPECT_EQ(CommonDialog::ShownLog[1].Filter, DataFilter);
+    // No extension is added to a name typed without one.
+    EXPECT_TRUE(Same_Roster(Read_Back(Path("copy")), League));
+    EXPECT_EQ(w.State.DataFileName, Path("copy"));
+    EXPECT_EQ(Recent(), (std::vector<std::string>{Path("league.grv"), "", "", ""}));
+
+    // Save now writes to the new name.
+    w.State.Teams[0].City = "Elsewhere";
+    Choose("mnuFile", "mnuFileSave");
+    EXPECT_EQ(Read_Back(Path("copy")).Teams[0].City, "Elsewhere");
+    EXPECT_EQ(Read_Back(Path("league.grv")).Teams[0].City, League.Teams[0].City);
+}
+
+TEST_F(FileCommands, SaveAsOverALargerFileLeavesOnlyTheNewRoster)
+{
+    frmMain& w = Start();
+    CommonDialog::Queue_Answer(Path("small.grv"));
+    Choose("mnuFile", "mnuFileOpen");
+    CommonDialog::Queue_Answer(Path("league.grv"));
+    Choose("mnuFile", "mnuFileSaveAs");
+    EXPECT_EQ(Read("league.grv"), Data_File_Bytes(w.State));
+    EXPECT_EQ(Read_Back(Path("league.grv")).TeamCount, 1);
+}
+
+TEST_F(FileCommands, SaveAsCancelledOrFailedChangesNothing)
+{
+    frmMain& w = Start();
+    CommonDialog::Queue_Answer(Path("league.grv"));
+    Choose("mnuFile", "mnuFileOpen");
+
+    CommonDialog::Queue_Cancel();
+    Choose("mnuFile", "mnuFileSaveAs");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(w.State.DataFileName, Path("league.grv"));
+
+    const std::string unwritable = Path("no/such/folder/x.grv");
+    CommonDialog::Queue_Answer(unwritable);
+    Choose("mnuFile", "mnuFileSaveAs");
+    ASSERT_EQ(Messages().size(), 1u);
+    Expect_Failure_Naming(Messages()[0], unwritable);
+    EXPECT_EQ(w.State.DataFileName, Path("league.grv"));
+    EXPECT_TRUE(Same_Roster(w.State, League));
+}
+
+TEST_F(FileCommands, NewThenSaveAsWritesTheEmptyRoster)
+{
+    frmMain& w = Start();
+    CommonDialog::Queue_Answer(Path("empty.grv"));
+    Choose("mnuFile", "mnuFileSaveAs");
+    const std::string bytes = Read("empty.grv");
+    EXPECT_EQ(bytes.size(), 35u);
+    EXPECT_EQ(bytes, Data_File_Bytes(w.State));
+    const ProgramState back = Read_Back(Path("empty.grv"));
+    EXPECT_EQ(back.TeamCount, 0);
+    EXPECT_EQ(back.GeneralInformation, w.State.GeneralInformation);
+}
+
+TEST_F(FileCommands, RecentEntryOpensWithoutNew)
+{
+    Seed_Recent({Path("small.grv"), Path("league.grv")});
+    frmMain& w = Start();
+    Choose("mnuFile", "mnuFileRecent(1)");
+    EXPECT_TRUE(Same_Roster(w.State, League));
+    EXPECT_EQ(w.State.DataFileName, Path("league.grv"));
+    EXPECT_EQ(Recent(), (std::vector<std::string>{Path("league.grv"), Path("small.grv"), "", ""}));
+    Open_Menu("mnuFile");
+    EXPECT_EQ(Entry("mnuFileRecent(0)")->text().toStdString(), "&1 " + Path("league.grv"));
+    EXPECT_EQ(Entry("mnuFileRecent(1)")->text().toStdString(), "&2 " + Path("small.grv"));
+    EXPECT_TRUE(Enabled_In("mnuFile", "mnuFileSave"));
+    EXPECT_TRUE(CommonDialog::ShownLog.empty());
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(FileCommands, RecentEntryThatFailsIsRemovedAndTheRosterKept)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Message;
+    };
+    for (const Case& c : {Case{"gone.grv", "The file has either been moved or deleted."},
+                          Case{"notes.txt", "The file cannot be opened."}}) {
+        Seed.clear();
+        Seed_Recent({Path("league.grv"), Path(c.Name), Path("small.grv")});
+        DialogHook::Messages.clear();
+        frmMain& w = Start();
+        Choose("mnuFile", "mnuFileRecent(0)");
+        ASSERT_TRUE(Same_Roster(w.State, League));
+
+        Choose("mnuFile", "mnuFileRecent(1)");
+        ASSERT_EQ(Messages().size(), 1u) << c.Name;
+        Expect_Read_Me(Messages()[0], c.Message);
+        EXPECT_TRUE(Same_Roster(w.State, League)) << c.Name;
+        EXPECT_EQ(w.State.DataFileName, Path("league.grv")) << c.Name;
+        EXPECT_EQ(Recent(),
+                  (std::vector<std::string>{Path("league.grv"), Path("small.grv"), "", ""}))
+            << c.Name;
+        Open_Menu("mnuFile");
+        EXPECT_EQ(Entry("mnuFileRecent(1)")->text().toStdString(), "&2 " + Path("small.grv"));
+        EXPECT_FALSE(Entry("mnuFileRecent(2)")->isVisible()) << c.Name;
+    }
+}
+
+TEST_F(FileCommands, LastRecentEntryRemovedHidesTheSeparator)
+{
+    Seed_Recent({Path("gone.grv")});
+    Start();
+    Open_Menu("mnuFile");
+    EXPECT_TRUE(Entry("mnuFileB2")->isVisible());
+    Choose("mnuFile", "mnuFileRecent(0)");
+    Open_Menu("mnuFile");
+    EXPECT_FALSE(Entry("mnuFileRecent(0)")->isVisible());
+    EXPECT_FALSE(Entry("mnuFileB2")->isVisible());
+    EXPECT_TRUE(Entry("mnuFileB1")->isVisible());
+}
+
+TEST_F(FileCommands, AmpersandInAPathShowsOnceAndStillOpens)
+{
+    Save_Data_File(League, Path("R&D league.grv"));
+    frmMain& w = Start();
+    CommonDialog::Queue_Answer(Path("R&D league.grv"));
+    Choose("mnuFile", "mnuFileOpen");
+    Open_Menu("mnuFile");
+    const QString caption = Entry("mnuFileRecent(0)")->text();
+    EXPECT_EQ(caption.toStdString(), "&1 " + Path("R&&D league.grv"));
+
+    Choose("mnuFile", "mnuFileNew");
+    Choose("mnuFile", "mnuFileRecent(0)");
+    EXPECT_TRUE(Same_Roster(w.State, League));
+    EXPECT_EQ(w.State.DataFileName, Path("R&D league.grv"));
+}
+
+} // namespace
+} // namespace grv::testing
