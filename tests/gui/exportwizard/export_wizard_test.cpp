@@ -117,6 +117,11 @@ struct OriginalTeamCase
     const char* Expected;
 };
 
+void PrintTo(const OriginalTeamCase& c, std::ostream* os)
+{
+    *os << "edition " << c.Edition << " slot " << c.Slot;
+}
+
 class OriginalTeamTest : public ExportWizardTest,
                          public ::testing::WithParamInterface<OriginalTeamCase>
 {
@@ -303,6 +308,11 @@ struct CloseCase
     int ChooserAnswer; // team whose row the chooser filled first, -1 for none
     int How;           // 0 close box, 1 Escape, 2 through Show_Modal
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os)
+{
+    *os << c.Label;
+}
 
 class CloseWithoutFinishTest : public ExportWizardTest,
                                public ::testing::WithParamInterface<CloseCase>

@@ -77,6 +77,11 @@ struct ChooserAnswerCase
     int Expected;
 };
 
+void PrintTo(const ChooserAnswerCase& c, std::ostream* os)
+{
+    *os << c.Label;
+}
+
 class ChooserAnswerTest : public DialogTest, public ::testing::WithParamInterface<ChooserAnswerCase>
 {
 };
