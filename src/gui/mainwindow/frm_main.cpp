@@ -16,7 +16,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMoveEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -222,35 +221,56 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::Show_Centred()
 {
+    // The initial size is the outer size, frame and title bar included; the
+    // position of a top-level window is its frame's, so the centre is known
+    // before the window manager has framed it.
+    resize(InitialWidth, InitialHeight);
+    if (QScreen* where = screen()) {
+        const QRect area = where->availableGeometry();
+        move(area.x() + (area.width() - InitialWidth) / 2,
+             area.y() + (area.height() - InitialHeight) / 2);
+    }
+    FramePending = true;
     show();
     Fit_Frame();
 }
 
 void frmMain::Fit_Frame()
 {
-    // The initial size is the outer size, frame and title bar included. The
-    // frame is known only once the window manager has put one around the
-    // window, which may be after show(): fit again when it arrives.
-    const QSize outer(InitialWidth, InitialHeight);
-    QMargins frame;
-    if (QWindow* window = windowHandle())
-        frame = window->frameMargins();
-    FramePending = frame.isNull();
-    resize(outer.shrunkBy(frame));
-    if (QScreen* where = screen()) {
-        const QRect area = where->availableGeometry();
-        move(area.x() + (area.width() - outer.width()) / 2,
-             area.y() + (area.height() - outer.height()) / 2);
-    }
+    // Only the size changes: the frame keeps its top-left corner.
+    QWindow* window = windowHandle();
+    if (window == nullptr)
+        return;
+    const QMargins frame = window->frameMargins();
+    if (frame.isNull())
+        return;
+    FramePending = false;
+    resize(QSize(InitialWidth, InitialHeight).shrunkBy(frame));
 }
 
-void frmMain::moveEvent(QMoveEvent* event)
+bool frmMain::event(QEvent* event)
 {
-    QMainWindow::moveEvent(event);
+    const bool handled = QMainWindow::event(event);
+    // A window manager frames the window some time after it is shown, and
+    // tells of it by no event of its own: look again at the events that
+    // follow, until the frame is known or the window has become active
+    // without one.
     if (FramePending) {
-        if (QWindow* window = windowHandle(); window && !window->frameMargins().isNull())
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
             Fit_Frame();
+            break;
+        case QEvent::WindowActivate:
+            Fit_Frame();
+            FramePending = false;
+            break;
+        default:
+            break;
+        }
     }
+    return handled;
 }
 
 // ---- menu enabling ----

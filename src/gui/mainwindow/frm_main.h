@@ -17,7 +17,6 @@ class QAction;
 class QCloseEvent;
 class QMdiArea;
 class QMenu;
-class QMoveEvent;
 
 namespace grv {
 
@@ -105,7 +104,7 @@ class frmMain : public QMainWindow
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void Build_Menus();
