@@ -96,6 +96,32 @@ uint16_t To_Pointer(std::size_t offset, int32_t base)
     return static_cast<uint16_t>(pointer);
 }
 
+// The teams whose city and name are now longer than the image's own, for the
+// message that refuses an export whose team texts do not fit.
+std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
+{
+    auto ownLength = [&](int entry) {
+        const std::size_t from = Team_Text_Offset(image, entry);
+        const std::size_t to = Team_Text_Offset(image, entry + 1);
+        return to >= from ? to - from : 0;
+    };
+    std::string list;
+    int listed = 0;
+    for (int h = 0; h < TeamCount; ++h) {
+        const TeamRecord& team = romTeams[static_cast<std::size_t>(h)];
+        const std::string city = Trim_Blanks(team.City);
+        const std::string name = Trim_Blanks(team.Name);
+        if (city.size() + name.size() <= ownLength(h) + ownLength(FirstNameEntry + h))
+            continue;
+        if (listed++ == 3) {
+            list += " and others";
+            break;
+        }
+        list += (listed > 1 ? ", " : "") + city + " " + name;
+    }
+    return list.empty() ? std::string() : " Longer than before: " + list + ".";
+}
+
 std::string Player_Label(const TeamRecord& team, const PlayerRecord& player)
 {
     return player.FirstName + " " + player.LastName + " (" + team.Abbreviation + ")";
@@ -251,46 +277,34 @@ void Write_Nes_Roster(const std::vector<TeamRecord>& romTeams, const GeneralInfo
     const std::size_t room = blockEnd - blockStart;
     std::string block;
     std::array<std::size_t, WordBlockEntry + 1> textStart{};
-    std::array<const TeamRecord*, WordBlockEntry + 1> owner{};
-    auto add = [&](int entry, const std::string& text, const TeamRecord* team) {
+    auto add = [&](int entry, const std::string& text) {
         textStart[static_cast<std::size_t>(entry)] = block.size();
-        owner[static_cast<std::size_t>(entry)] = team;
         block += text;
     };
     for (int h = 0; h < TeamCount; ++h)
-        add(h, Upper_Case(Trim_Blanks(romTeams[h].City)), &romTeams[h]);
-    add(28, " ", nullptr);
-    add(29, " ", nullptr);
-    add(30, "", nullptr);
-    add(31, "", nullptr);
+        add(h, Upper_Case(Trim_Blanks(romTeams[h].City)));
+    add(28, " ");
+    add(29, " ");
+    add(30, "");
+    add(31, "");
     for (int h = 0; h < TeamCount; ++h)
-        add(FirstNameEntry + h, Upper_Case(Trim_Blanks(romTeams[h].Name)), &romTeams[h]);
-    add(WordBlockEntry, std::string(WordBlock), nullptr);
-    if (block.size() > room) {
-        const TeamRecord* first = nullptr;
-        for (int e = 0; e <= WordBlockEntry && !first; ++e) {
-            const std::size_t next =
-                e < WordBlockEntry ? textStart[static_cast<std::size_t>(e) + 1] : block.size();
-            if (next > room)
-                first = owner[static_cast<std::size_t>(e)];
-        }
-        std::string from;
-        if (first)
-            from = " from " + Trim_Blanks(first->City) + " " + Trim_Blanks(first->Name) + " on";
-        throw ImageError("The team cities and names do not fit in the game image" + from +
-                         ": with the game's own words they take " + std::to_string(block.size()) +
-                         " bytes, and the image has room for " + std::to_string(room) + ".");
-    }
+        add(FirstNameEntry + h, Upper_Case(Trim_Blanks(romTeams[h].Name)));
+    add(WordBlockEntry, std::string(WordBlock));
+    if (block.size() > room)
+        throw ImageError("The team cities and names do not fit in the game image: with the "
+                         "game's own words they take " +
+                         std::to_string(block.size()) + " bytes, and the image has room for " +
+                         std::to_string(room) + "." + Grown_Teams(image, romTeams));
     image.Write(blockStart, block);
 
     for (int e = 0; e <= WordBlockEntry; ++e)
         image.Write_Word_Le(
             TeamTextTable + 2 * e,
             To_Pointer(blockStart + textStart[static_cast<std::size_t>(e)], TeamTextBase));
-    const uint16_t words = To_Pointer(blockStart + textStart[WordBlockEntry], TeamTextBase);
+    const std::size_t words = blockStart + textStart[WordBlockEntry];
     for (std::size_t k = 0; k < FixedTextOffsets.size(); ++k)
         image.Write_Word_Le(TeamTextTable + 2 * (WordBlockEntry + 1 + k),
-                            static_cast<uint16_t>(words + FixedTextOffsets[k]));
+                            To_Pointer(words + FixedTextOffsets[k], TeamTextBase));
 
     // Player texts from 0x6DA; they must end where the attribute stream begins.
     std::string texts;

@@ -35,7 +35,7 @@ bool Write_Edition(int16_t edition, const std::vector<TeamRecord>& romTeams,
 
 int16_t Find_Team_For_Rom_Team(const ProgramState& state, int16_t edition, int romTeam)
 {
-    if (edition < 1 || edition > EditionCount)
+    if (edition < 1 || edition > EditionCount || romTeam < 0)
         return -1;
     const std::size_t count = std::min(
         state.Teams.size(), static_cast<std::size_t>(state.TeamCount < 0 ? 0 : state.TeamCount));

@@ -1,0 +1,134 @@
+#include "image/rom_image.h"
+
+#include "documents/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace grv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder
+{
+  public:
+    TempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "grv-rom-XXXXXX").string();
+        Path = mkdtemp(pattern.data());
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        fs::permissions(Path, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(Path, ignored);
+    }
+    std::string File(const std::string& name, const std::string& bytes) const
+    {
+        const std::string path = Path + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    std::string Path;
+};
+
+TEST(RomImage, ReadsAndWritesInsideTheImage)
+{
+    RomImage image(std::string("\x01\x02\x03\x04", 4));
+    EXPECT_EQ(image.Size(), 4u);
+    EXPECT_EQ(image.Byte(3), 4);
+    EXPECT_EQ(image.Read(1, 2), "\x02\x03");
+    EXPECT_EQ(image.Read(4, 0), "");
+    EXPECT_EQ(image.Read_Word_Le(1), 0x0302);
+    image.Write(2, "\xAA\xBB");
+    image.Write_Byte(0, 0x7F);
+    image.Write_Word_Le(1, 0x1234);
+    EXPECT_EQ(image.Bytes(), std::string("\x7F\x34\x12\xBB", 4));
+}
+
+TEST(RomImage, AnythingOutsideTheImageIsAnImageError)
+{
+    RomImage image(std::string(8, 'x'));
+    const std::string before = image.Bytes();
+    EXPECT_THROW(image.Byte(8), ImageError);
+    EXPECT_THROW(image.Read(7, 2), ImageError);
+    EXPECT_THROW(image.Read(9, 0), ImageError);
+    EXPECT_THROW(image.Read(1, static_cast<std::size_t>(-1)), ImageError);
+    EXPECT_THROW(image.Read(static_cast<std::size_t>(-1), 2), ImageError);
+    EXPECT_THROW(image.Read_Word_Le(7), ImageError);
+    EXPECT_THROW(image.Write(6, "abc"), ImageError);
+    EXPECT_THROW(image.Write_Byte(8, 0), ImageError);
+    EXPECT_THROW(image.Write_Word_Le(7, 0), ImageError);
+    EXPECT_EQ(image.Bytes(), before); // a refused write changes nothing
+
+    try {
+        image.Read(6, 4);
+        FAIL();
+    } catch (const ImageError& error) {
+        EXPECT_NE(std::string(error.what()).find("0x8"), std::string::npos) << error.what();
+    }
+}
+
+TEST(RomImage, LoadAndSaveGoThroughTheWholeFile)
+{
+    TempFolder folder;
+    const std::string bytes("\x00\x01NES\xFF", 6);
+    const std::string path = folder.File("game.nes", bytes);
+    RomImage image = RomImage::Load(path);
+    EXPECT_EQ(image.Bytes(), bytes);
+    image.Write_Byte(5, 0x42);
+    image.Save(path);
+    EXPECT_EQ(Read_File_Bytes(path), std::string("\x00\x01NES\x42", 6));
+    EXPECT_THROW(RomImage::Load(folder.Path + "/missing.nes"), ImageError);
+    EXPECT_THROW(RomImage::Load(folder.Path), ImageError);
+}
+
+TEST(RomImage, CheckWritableRefusesWhatAnExportCouldNotReplace)
+{
+    TempFolder folder;
+    const std::string path = folder.File("game.nes", "bytes");
+    EXPECT_NO_THROW(Check_Writable(path));
+
+    EXPECT_THROW(Check_Writable(""), ImageError);
+    EXPECT_THROW(Check_Writable(folder.Path + "/missing.nes"), ImageError);
+    EXPECT_THROW(Check_Writable(folder.Path), ImageError);
+
+    const std::string readOnly = folder.File("locked.nes", "bytes");
+    ::chmod(readOnly.c_str(), 0444);
+    try {
+        Check_Writable(readOnly);
+        FAIL() << "a read-only image was accepted";
+    } catch (const ImageError& error) {
+        EXPECT_NE(std::string(error.what()).find("read-only"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find(readOnly), std::string::npos);
+    }
+    // Saving refuses it too, and leaves it as it was.
+    EXPECT_THROW(RomImage(std::string("other")).Save(readOnly), ImageError);
+    ::chmod(readOnly.c_str(), 0644);
+    EXPECT_EQ(Read_File_Bytes(readOnly), "bytes");
+
+    // A link is judged by the file it names.
+    const std::string link = folder.Path + "/link.nes";
+    ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
+    EXPECT_NO_THROW(Check_Writable(link));
+}
+
+TEST(RomImage, CheckWritableRefusesAFolderThatCannotTakeTheReplacement)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write into any folder";
+    TempFolder folder;
+    const std::string path = folder.File("game.nes", "bytes");
+    ::chmod(folder.Path.c_str(), 0555);
+    EXPECT_THROW(Check_Writable(path), ImageError);
+    ::chmod(folder.Path.c_str(), 0755);
+}
+
+} // namespace
+} // namespace grv
