@@ -36,9 +36,8 @@ void Select_Filter(QFileDialog& dialog, const QStringList& filters, int position
 // 0-based position of the chosen filter, or -1 when there are none.
 int Chosen_Filter(QFileDialog& dialog)
 {
-    if (QComboBox* combo = Filter_Combo(dialog))
-        return combo->currentIndex();
-    return static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
+    const QComboBox* combo = Filter_Combo(dialog);
+    return combo ? combo->currentIndex() : -1;
 }
 
 } // namespace

@@ -282,7 +282,8 @@ void ListView::Place_Row(ListViewRow* row)
     const int index = indexOfTopLevelItem(row);
     const ListViewRow* previous = index > 0 ? Row_At(*this, index - 1) : nullptr;
     const ListViewRow* next = index + 1 < Count() ? Row_At(*this, index + 1) : nullptr;
-    if ((!previous || !Row_Before(*row, *previous)) && (!next || !Row_Before(*next, *row)))
+    // Already where Sorted_Position would put it: after its equals, before the rest.
+    if ((!previous || !Row_Before(*row, *previous)) && (!next || Row_Before(*row, *next)))
         return;
     takeTopLevelItem(index);
     insertTopLevelItem(Sorted_Position(*row), row);
