@@ -207,7 +207,11 @@ std::string Ini_Store(const std::string& content, const std::string& section,
         return content.substr(0, at) + entry + content.substr(at);
     }
     std::string out = content;
-    if (!out.empty() && out.back() != '\n')
+    // End the last line first; a final CR only lacks its LF, and another CR
+    // would become part of that line.
+    if (!out.empty() && out.back() == '\r')
+        out.push_back('\n');
+    else if (!out.empty() && out.back() != '\n')
         out.append(newLine);
     if (!where.SectionFound)
         out.append("[").append(section).append("]").append(newLine);

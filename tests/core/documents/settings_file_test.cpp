@@ -85,6 +85,8 @@ TEST(SettingsFile, StoreWritesInPlaceAndKeepsEveryOtherLine)
          "[files]\r\nhtml=/h\r\nrom=/r\r\n"},
         {"Windows line breaks for new lines", "[other]\r\nx=1\r\n", "html", "/h",
          "[other]\r\nx=1\r\n[files]\r\nhtml=/h\r\n"},
+        {"a last line that ends in a lone CR", "[files]\r\nrom=/r\r", "html", "/h",
+         "[files]\r\nrom=/r\r\nhtml=/h\r\n"},
         {"lines without = kept", "[files]\njunk line\nrom=/r\n", "grv", "/g",
          "[files]\njunk line\nrom=/r\ngrv=/g\n"},
         {"only the first section of the name", "[files]\nrom=/r\n[files]\nhtml=/second\n", "html",
