@@ -106,13 +106,16 @@ Write_Default_Scale()
     } >"$AppDir/default.trs"
 }
 
+# Commands put before the program, such as a measuring tool (benchmarks).
+Launcher=()
+
 Start_Program()
 {
     (
         cd "$Work"
         exec env HOME="$Work/home" XDG_CONFIG_HOME="$Work/home/.config" \
             XDG_RUNTIME_DIR="$Work/runtime" QT_QPA_PLATFORM=xcb \
-            "$AppDir/grvkit99" >"$Work/program.log" 2>&1
+            "${Launcher[@]}" "$AppDir/grvkit99" >"$Work/program.log" 2>&1
     ) &
     ProgramPid=$!
 }
