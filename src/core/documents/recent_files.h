@@ -10,7 +10,7 @@ namespace grv {
 // The per-user settings store under the application name "GRVkit99".
 class SettingsStore
 {
-public:
+  public:
     virtual ~SettingsStore() = default;
     // A missing value reads as empty.
     virtual std::string Read_Value(const std::string& section, const std::string& key) = 0;
@@ -21,7 +21,7 @@ public:
 // A store held in memory, for tests and tools.
 class MemorySettingsStore : public SettingsStore
 {
-public:
+  public:
     std::string Read_Value(const std::string& section, const std::string& key) override;
     void Write_Value(const std::string& section, const std::string& key,
                      const std::string& value) override;

@@ -10,8 +10,8 @@ namespace grv {
 constexpr std::size_t RatingScaleFileSize = 264;
 
 enum class ScaleLoadResult {
-    Loaded,      // the ten records replaced the scale
-    NotAScale,   // wrong version, empty or too short: nothing changed
+    Loaded,    // the ten records replaced the scale
+    NotAScale, // wrong version, empty or too short: nothing changed
 };
 
 // Reads path into scale. Throws FileError when the file cannot be read; the
