@@ -53,8 +53,6 @@ class ListItem
     QColor ForeColor(int k) const;
     void Set_ForeColor(int k, const QColor& color);
 
-    bool operator==(const ListItem& other) const { return Row == other.Row; }
-
   private:
     friend class ListView;
     explicit ListItem(ListViewRow* row) : Row(row) {}
@@ -62,6 +60,8 @@ class ListItem
     ListViewRow* Row;
 };
 
+// Rows go through Add and Clear only: QTreeWidget's own item calls would
+// bypass the keys and the sort.
 class ListView : public QTreeWidget
 {
     Q_OBJECT
