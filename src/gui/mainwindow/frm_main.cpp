@@ -166,8 +166,10 @@ std::string frmMain::Program_File(const std::string& name) const
 
 void frmMain::Report_Failure(const std::string& file, const std::string& cause)
 {
-    const QString text = QString("The command could not be completed with the file %1.\r%2")
-                             .arg(Path_To_QString(file), Text(cause));
+    // Most causes are sentences that name the file already.
+    QString text = Text(cause);
+    if (!file.empty() && cause.find(file) == std::string::npos)
+        text = QString("A problem with the file %1:\r%2").arg(Path_To_QString(file), text);
     Message_Box(text, ReadMe, MessageIcon::Information, this);
 }
 
@@ -384,7 +386,8 @@ void frmMain::mnuFileLoadRatingScale_Click()
     try {
         if (Load_Rating_Scale(State.RatingScale, State.ScaleFileName) == ScaleLoadResult::NotAScale)
             Report_Failure(State.ScaleFileName,
-                           "It is not a rating-scale file; the rating scale is unchanged.");
+                           "The file " + State.ScaleFileName +
+                               " is not a rating-scale file; the rating scale is unchanged.");
     } catch (const std::exception& failure) {
         Report_Failure(State.ScaleFileName, failure.what());
     }

@@ -220,6 +220,27 @@ TEST_F(FileCommands, SaveAsCancelledOrFailedChangesNothing)
     EXPECT_TRUE(Same_Roster(w.State, League));
 }
 
+TEST_F(FileCommands, RosterThatCannotBeStoredIsReportedAndNothingWritten)
+{
+    frmMain& w = Start();
+    CommonDialog::Queue_Answer(Path("league.grv"));
+    Choose("mnuFile", "mnuFileOpen");
+    const std::string before = Read("league.grv");
+    w.State.Teams[1].City.assign(70000, 'x');
+
+    Choose("mnuFile", "mnuFileSave");
+    CommonDialog::Queue_Answer(Path("other.grv"));
+    Choose("mnuFile", "mnuFileSaveAs");
+
+    ASSERT_EQ(Messages().size(), 2u);
+    Expect_Failure_Naming(Messages()[0], Path("league.grv"));
+    Expect_Failure_Naming(Messages()[1], Path("other.grv"));
+    EXPECT_TRUE(Messages()[1].Text.contains("65,535")) << Messages()[1].Text.toStdString();
+    EXPECT_EQ(Read("league.grv"), before);
+    EXPECT_FALSE(File_Exists(Path("other.grv")));
+    EXPECT_EQ(w.State.DataFileName, Path("league.grv"));
+}
+
 TEST_F(FileCommands, NewThenSaveAsWritesTheEmptyRoster)
 {
     frmMain& w = Start();
