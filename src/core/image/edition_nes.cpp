@@ -71,19 +71,15 @@ std::size_t Team_Text_Offset(const RomImage& image, int entry)
         Pointer_To_Offset(image.Read_Word_Le(TeamTextTable + 2 * entry), TeamTextBase));
 }
 
-std::size_t Player_Text_Offset(const RomImage& image, int entry)
-{
-    return static_cast<std::size_t>(
-        Pointer_To_Offset(image.Read_Word_Le(PlayerPointerTable + 2 * entry), PlayerPointerBase));
-}
-
-std::string Text_Between(const RomImage& image, std::size_t start, std::size_t end,
-                         const std::string& what)
+// The bytes from start up to end; what names the text for the message and is
+// only asked for when the text is damaged.
+template <typename What>
+std::string_view Text_Between(const RomImage& image, std::size_t start, std::size_t end, What what)
 {
     if (end < start)
-        throw ImageError("In the game image, " + what +
+        throw ImageError("In the game image, " + what() +
                          " ends before it starts: the image is damaged or of another edition.");
-    return image.Read(start, end - start);
+    return image.View(start, end - start);
 }
 
 // The inverse of Pointer_To_Offset for an offset the pointer form can reach.
@@ -210,39 +206,57 @@ std::vector<TeamRecord> Read_Nes_Roster(const RomImage& image, GeneralInformatio
     for (int h = 0; h < TeamCount; ++h) {
         const auto place = static_cast<std::size_t>(
             Pointer_To_Offset(image.Read_Word_Le(AbbreviationTable + 2 * h), TeamTextBase));
-        teams[h].Abbreviation = image.Read(place, AbbreviationLength);
+        teams[h].Abbreviation = image.View(place, AbbreviationLength);
     }
 
     for (int h = 0; h < TeamCount; ++h) {
         teams[h].City =
             Text_Between(image, Team_Text_Offset(image, h), Team_Text_Offset(image, h + 1),
-                         "the city of team " + std::to_string(h + 1));
+                         [h] { return "the city of team " + std::to_string(h + 1); });
     }
     for (int h = 0; h < TeamCount; ++h) {
         teams[h].Name = Text_Between(image, Team_Text_Offset(image, FirstNameEntry + h),
                                      Team_Text_Offset(image, FirstNameEntry + h + 1),
-                                     "the name of team " + std::to_string(h + 1));
+                                     [h] { return "the name of team " + std::to_string(h + 1); });
         teams[h].ScheduleName = teams[h].Name; // the image holds no schedule names
     }
 
-    std::size_t start = Player_Text_Offset(image, 0);
-    for (int i = 0; i < PlayerCount; ++i) {
-        const std::size_t end = Player_Text_Offset(image, i + 1);
-        const std::string text = Text_Between(image, start, end,
-                                              "the name of player " + std::to_string(i % 30 + 1) +
-                                                  " of team " + std::to_string(i / 30 + 1));
-        Split_Player_Text(text, teams[i / PlayersPerTeam].Players[Roster_Slot(EditionNes, i)]);
-        start = end;
-    }
+    // The pointer table and the attribute stream are checked once and then
+    // walked; every text is checked against the image as it is cut out.
+    const std::string_view pointers =
+        image.View(PlayerPointerTable, 2 * (static_cast<std::size_t>(PlayerCount) + 1));
+    auto textOffset = [&](int entry) {
+        const auto k = 2 * static_cast<std::size_t>(entry);
+        const auto pointer =
+            static_cast<uint16_t>(static_cast<unsigned char>(pointers[k]) |
+                                  static_cast<unsigned char>(pointers[k + 1]) << 8);
+        return static_cast<std::size_t>(Pointer_To_Offset(pointer, PlayerPointerBase));
+    };
+    const std::string_view stream =
+        image.View(AttributeStream, AttributeBytesPerTeam * static_cast<std::size_t>(TeamCount));
+    std::array<int16_t, PlayersPerTeam> slotOf{};
+    for (int n = 0; n < PlayersPerTeam; ++n)
+        slotOf[static_cast<std::size_t>(n)] = Roster_Slot(EditionNes, n);
 
-    const std::string stream =
-        image.Read(AttributeStream, AttributeBytesPerTeam * static_cast<std::size_t>(TeamCount));
+    std::size_t start = textOffset(0);
     std::size_t at = 0;
     for (int i = 0; i < PlayerCount; ++i) {
         const int n = i % PlayersPerTeam;
+        PlayerRecord& player =
+            teams[static_cast<std::size_t>(i / PlayersPerTeam)]
+                .Players[static_cast<std::size_t>(slotOf[static_cast<std::size_t>(n)])];
+        const std::size_t end = textOffset(i + 1);
+        Split_Player_Text(Text_Between(image, start, end,
+                                       [i] {
+                                           return "the name of player " +
+                                                  std::to_string(i % PlayersPerTeam + 1) +
+                                                  " of team " +
+                                                  std::to_string(i / PlayersPerTeam + 1);
+                                       }),
+                          player);
+        start = end;
         const std::size_t length = Record_Length(n);
-        Read_Attribute_Record(std::string_view(stream).substr(at, length), n,
-                              teams[i / PlayersPerTeam].Players[Roster_Slot(EditionNes, i)]);
+        Read_Attribute_Record(stream.substr(at, length), n, player);
         at += length;
     }
     return teams;

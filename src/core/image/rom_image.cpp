@@ -73,6 +73,12 @@ std::string RomImage::Read(std::size_t offset, std::size_t length) const
     return Bytes_.substr(offset, length);
 }
 
+std::string_view RomImage::View(std::size_t offset, std::size_t length) const
+{
+    Check_Range(offset, length);
+    return std::string_view(Bytes_).substr(offset, length);
+}
+
 uint16_t RomImage::Read_Word_Le(std::size_t offset) const
 {
     Check_Range(offset, 2);

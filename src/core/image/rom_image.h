@@ -39,7 +39,8 @@ class RomImage
     // Throw ImageError when [offset, offset + length) is not inside the image.
     uint8_t Byte(std::size_t offset) const;
     std::string Read(std::size_t offset, std::size_t length) const;
-    uint16_t Read_Word_Le(std::size_t offset) const; // low byte first
+    std::string_view View(std::size_t offset, std::size_t length) const; // valid until a change
+    uint16_t Read_Word_Le(std::size_t offset) const;                     // low byte first
 
     void Write(std::size_t offset, std::string_view bytes);
     void Write_Byte(std::size_t offset, uint8_t value);

@@ -4,6 +4,7 @@
 #include "model/tables.h"
 #include "model/text.h"
 
+#include <array>
 #include <utility>
 
 namespace grv {
@@ -21,12 +22,39 @@ bool Read_Edition(int16_t edition, const RomImage& image, std::vector<TeamRecord
     }
 }
 
+// The code page's lower and upper case of every byte, looked up rather than
+// computed: proper-casing runs over every name of every import.
+struct CaseTable
+{
+    std::array<char, 256> Lower{};
+    std::array<char, 256> Upper{}; // of the lower-cased byte
+    CaseTable()
+    {
+        for (int b = 0; b < 256; ++b) {
+            Lower[static_cast<std::size_t>(b)] = Lower_Char(static_cast<char>(b));
+            Upper[static_cast<std::size_t>(b)] = Upper_Char(Lower[static_cast<std::size_t>(b)]);
+        }
+    }
+};
+
+void Proper_Case_In_Place(std::string& text)
+{
+    static const CaseTable table;
+    bool starts = true; // the first character, and each after a "." or a blank
+    for (char& c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool separator = c == '.' || c == ' ';
+        c = starts ? table.Upper[b] : table.Lower[b];
+        starts = separator;
+    }
+}
+
 void Proper_Case_Pair(std::string& a, std::string& b)
 {
     if (a.empty() || b.empty())
         return;
-    a = Proper_Case(a);
-    b = Proper_Case(b);
+    Proper_Case_In_Place(a);
+    Proper_Case_In_Place(b);
 }
 
 } // namespace
@@ -61,13 +89,8 @@ int16_t Read_Rom_Roster(ProgramState& state, int16_t edition, std::vector<TeamRe
 
 std::string Proper_Case(std::string_view text)
 {
-    std::string out = Lower_Case(text);
-    if (out.empty())
-        return out;
-    out[0] = Upper_Char(out[0]);
-    for (std::size_t k = 1; k < out.size(); ++k)
-        if (out[k - 1] == '.' || out[k - 1] == ' ')
-            out[k] = Upper_Char(out[k]);
+    std::string out(text);
+    Proper_Case_In_Place(out);
     return out;
 }
 
