@@ -20,19 +20,8 @@ const ProgramState& League()
     return state;
 }
 
-// A folder of its own beside the other temporary files, removed at exit.
-const std::string& Bench_Folder()
-{
-    static const std::string folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "grv-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        std::atexit([] { std::filesystem::remove_all(Bench_Folder()); });
-        return pattern;
-    }();
-    return folder;
-}
+// The folder the whole-file benchmarks write into; made and removed by main.
+std::string BenchFolder;
 
 void BM_Data_File_Bytes(benchmark::State& st)
 {
@@ -61,7 +50,7 @@ BENCHMARK(BM_Read_Data_File_Bytes)->Unit(benchmark::kMicrosecond);
 
 void BM_Save_Data_File(benchmark::State& st)
 {
-    const std::string path = Bench_Folder() + "/league.grv";
+    const std::string path = BenchFolder + "/league.grv";
     for (auto _ : st)
         Save_Data_File(League(), path);
 }
@@ -69,7 +58,7 @@ BENCHMARK(BM_Save_Data_File)->Unit(benchmark::kMicrosecond);
 
 void BM_Open_Data_File(benchmark::State& st)
 {
-    const std::string path = Bench_Folder() + "/open.grv";
+    const std::string path = BenchFolder + "/open.grv";
     Save_Data_File(League(), path);
     ProgramState state;
     for (auto _ : st) {
@@ -82,4 +71,17 @@ BENCHMARK(BM_Open_Data_File)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "grv-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return 1;
+    BenchFolder = pattern;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(BenchFolder);
+    return 0;
+}
