@@ -262,23 +262,24 @@ std::vector<TeamRecord> Read_Nes_Roster(const RomImage& image, GeneralInformatio
     return teams;
 }
 
-void Write_Nes_Roster(const std::vector<TeamRecord>& romTeams, const GeneralInformationRecord& info,
-                      RomImage& image)
+ImagePatch Write_Nes_Roster(const std::vector<TeamRecord>& romTeams,
+                            const GeneralInformationRecord& info, const RomImage& image)
 {
+    ImagePatch patch;
     if (romTeams.size() != TeamCount)
         throw ImageError("The roster to write does not have the 28 teams of an NES image.");
 
-    image.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth));
-    image.Write(ProgramNameText, ProgramName);
-    image.Write(WebAddressLine, Web_Address_Line());
+    patch.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth));
+    patch.Write(ProgramNameText, std::string(ProgramName));
+    patch.Write(WebAddressLine, Web_Address_Line());
     const std::string year = Fixed_Year(info.Year);
     for (const std::size_t place : YearPlaces)
-        image.Write(place, year);
+        patch.Write(place, year);
 
     for (int h = 0; h < TeamCount; ++h) {
         const auto place = static_cast<std::size_t>(
             Pointer_To_Offset(image.Read_Word_Le(AbbreviationTable + 2 * h), TeamTextBase));
-        image.Write(place, Padded_Text(romTeams[h].Abbreviation, AbbreviationLength));
+        patch.Write(place, Padded_Text(romTeams[h].Abbreviation, AbbreviationLength));
     }
 
     // Team texts: rebuilt back to back from the image's own entry 0, and they
@@ -309,22 +310,23 @@ void Write_Nes_Roster(const std::vector<TeamRecord>& romTeams, const GeneralInfo
                          "game's own words they take " +
                          std::to_string(block.size()) + " bytes, and the image has room for " +
                          std::to_string(room) + "." + Grown_Teams(image, romTeams));
-    image.Write(blockStart, block);
+    patch.Write(blockStart, std::move(block));
 
+    std::string table;
     for (int e = 0; e <= WordBlockEntry; ++e)
-        image.Write_Word_Le(
-            TeamTextTable + 2 * e,
-            To_Pointer(blockStart + textStart[static_cast<std::size_t>(e)], TeamTextBase));
+        Append_Word_Le(
+            table, To_Pointer(blockStart + textStart[static_cast<std::size_t>(e)], TeamTextBase));
     const std::size_t words = blockStart + textStart[WordBlockEntry];
-    for (std::size_t k = 0; k < FixedTextOffsets.size(); ++k)
-        image.Write_Word_Le(TeamTextTable + 2 * (WordBlockEntry + 1 + k),
-                            To_Pointer(words + FixedTextOffsets[k], TeamTextBase));
+    for (const uint16_t offset : FixedTextOffsets)
+        Append_Word_Le(table, To_Pointer(words + offset, TeamTextBase));
+    patch.Write(TeamTextTable, std::move(table));
 
     // Player texts from 0x6DA; they must end where the attribute stream begins.
     std::string texts;
     texts.reserve(PlayerTextLimit - PlayerTextStart);
-    std::array<uint16_t, PlayerCount + 1> pointers{};
-    pointers[0] = To_Pointer(PlayerTextStart, PlayerPointerBase);
+    std::string pointers;
+    pointers.reserve(2 * (PlayerCount + 1));
+    Append_Word_Le(pointers, To_Pointer(PlayerTextStart, PlayerPointerBase));
     for (int i = 0; i < PlayerCount; ++i) {
         const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
         const PlayerRecord& player = team.Players[Roster_Slot(EditionNes, i)];
@@ -338,12 +340,10 @@ void Write_Nes_Roster(const std::vector<TeamRecord>& romTeams, const GeneralInfo
                              Player_Label(team, player) + " on: the image has room for " +
                              std::to_string(PlayerTextLimit - PlayerTextStart) +
                              " bytes of numbers and names.");
-        pointers[static_cast<std::size_t>(i) + 1] =
-            To_Pointer(PlayerTextStart + texts.size(), PlayerPointerBase);
+        Append_Word_Le(pointers, To_Pointer(PlayerTextStart + texts.size(), PlayerPointerBase));
     }
-    image.Write(PlayerTextStart, texts);
-    for (int k = 0; k <= PlayerCount; ++k)
-        image.Write_Word_Le(PlayerPointerTable + 2 * k, pointers[static_cast<std::size_t>(k)]);
+    patch.Write(PlayerTextStart, std::move(texts));
+    patch.Write(PlayerPointerTable, std::move(pointers));
 
     std::string stream;
     stream.reserve(AttributeBytesPerTeam * TeamCount);
@@ -351,7 +351,8 @@ void Write_Nes_Roster(const std::vector<TeamRecord>& romTeams, const GeneralInfo
         const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
         stream += Attribute_Record(team, team.Players[Roster_Slot(EditionNes, i)], i % 30);
     }
-    image.Write(AttributeStream, stream);
+    patch.Write(AttributeStream, std::move(stream));
+    return patch;
 }
 
 } // namespace grv

@@ -13,11 +13,11 @@ namespace grv {
 // and Year go into *info unless it is null. Throws ImageError.
 std::vector<TeamRecord> Read_Nes_Roster(const RomImage& image, GeneralInformationRecord* info);
 
-// Writes the 28 teams of romTeams (image order, every slot named, no negative
-// level), the credits, the year and the program's signature texts into image.
-// Throws ImageError when a text region, a number or a level does not fit;
-// image may then be partly written (Write_Rom_Roster hands it a copy).
-void Write_Nes_Roster(const std::vector<TeamRecord>& romTeams, const GeneralInformationRecord& info,
-                      RomImage& image);
+// What writing the 28 teams of romTeams (image order, every slot named, no
+// negative level), the credits, the year and the program's signature texts
+// changes in image, which is only read. Throws ImageError when a text
+// region, a number or a level does not fit.
+ImagePatch Write_Nes_Roster(const std::vector<TeamRecord>& romTeams,
+                            const GeneralInformationRecord& info, const RomImage& image);
 
 } // namespace grv

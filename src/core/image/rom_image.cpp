@@ -105,6 +105,32 @@ void RomImage::Write_Word_Le(std::size_t offset, uint16_t value)
     Bytes_[offset + 1] = static_cast<char>(value >> 8);
 }
 
+void RomImage::Apply(const ImagePatch& patch)
+{
+    for (const ImagePatch::Change& change : patch.Changes())
+        Check_Range(change.Offset, change.Bytes.size());
+    for (const ImagePatch::Change& change : patch.Changes())
+        Bytes_.replace(change.Offset, change.Bytes.size(), change.Bytes);
+}
+
+void ImagePatch::Write(std::size_t offset, std::string bytes)
+{
+    Changes_.push_back({offset, std::move(bytes)});
+}
+
+void ImagePatch::Write_Word_Le(std::size_t offset, uint16_t value)
+{
+    std::string bytes;
+    Append_Word_Le(bytes, value);
+    Write(offset, std::move(bytes));
+}
+
+void Append_Word_Le(std::string& bytes, uint16_t value)
+{
+    bytes += static_cast<char>(value & 0xFF);
+    bytes += static_cast<char>(value >> 8);
+}
+
 void Check_Writable(const std::string& path)
 {
     if (path.empty())

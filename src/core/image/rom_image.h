@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grv {
 
@@ -19,6 +20,30 @@ class ImageError : public std::runtime_error
   public:
     using std::runtime_error::runtime_error;
 };
+
+class RomImage;
+
+// Writes gathered for an image and made all at once by RomImage::Apply, so that
+// a writer can refuse at any point before the image is touched.
+class ImagePatch
+{
+  public:
+    struct Change
+    {
+        std::size_t Offset = 0;
+        std::string Bytes;
+    };
+
+    void Write(std::size_t offset, std::string bytes);
+    void Write_Word_Le(std::size_t offset, uint16_t value); // low byte first
+    const std::vector<Change>& Changes() const { return Changes_; }
+
+  private:
+    std::vector<Change> Changes_;
+};
+
+// Appends a 16-bit little-endian word to bytes: for building pointer tables.
+void Append_Word_Le(std::string& bytes, uint16_t value);
 
 class RomImage
 {
@@ -45,6 +70,10 @@ class RomImage
     void Write(std::size_t offset, std::string_view bytes);
     void Write_Byte(std::size_t offset, uint8_t value);
     void Write_Word_Le(std::size_t offset, uint16_t value);
+
+    // Makes the changes in their order once every one of them is known to lie
+    // inside the image; otherwise throws ImageError and changes nothing.
+    void Apply(const ImagePatch& patch);
 
   private:
     void Check_Range(std::size_t offset, std::size_t length) const;

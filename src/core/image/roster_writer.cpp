@@ -10,24 +10,23 @@
 namespace grv {
 namespace {
 
-PlayerRecord& Make_Placeholder(PlayerRecord& player, int romTeam, int slot)
+// Number and Face stay as the slot held them.
+void Make_Placeholder(PlayerRecord& player, int romTeam, int slot)
 {
     player.FirstName = "John";
     player.LastName = "Doe " + std::to_string(romTeam * SlotCount + slot);
     player.Att.fill(0);
-    return player; // Number and Face stay as the slot held them
 }
 
-// Whether the edition has a writer; it then writes romTeams into image.
-bool Write_Edition(int16_t edition, const std::vector<TeamRecord>& romTeams,
-                   const GeneralInformationRecord& info, RomImage& image)
+// What the edition's writer changes in image; nothing for an edition without one.
+ImagePatch Write_Edition(int16_t edition, const std::vector<TeamRecord>& romTeams,
+                         const GeneralInformationRecord& info, const RomImage& image)
 {
     switch (edition) {
     case EditionNes:
-        Write_Nes_Roster(romTeams, info, image);
-        return true;
+        return Write_Nes_Roster(romTeams, info, image);
     default:
-        return false;
+        return {};
     }
 }
 
@@ -87,11 +86,9 @@ void Write_Rom_Roster(const ProgramState& state, int16_t edition, RomImage& imag
                       const WarningCallback& warn)
 {
     const std::vector<TeamRecord> romTeams = Prepare_Rom_Teams(state, edition, image, warn);
-    // The edition writes into a copy that replaces the buffer only once all of
-    // it succeeded, so a refused export leaves the image as it was.
-    RomImage patched = image;
-    if (Write_Edition(edition, romTeams, state.GeneralInformation, patched))
-        image = std::move(patched);
+    // The edition only gathers its changes; they are made once all of them
+    // are known, so a refused export leaves the image as it was.
+    image.Apply(Write_Edition(edition, romTeams, state.GeneralInformation, image));
 }
 
 } // namespace grv

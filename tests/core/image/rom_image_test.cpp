@@ -75,6 +75,25 @@ TEST(RomImage, AnythingOutsideTheImageIsAnImageError)
     }
 }
 
+TEST(RomImage, APatchIsAppliedWholeInItsOrderOrNotAtAll)
+{
+    RomImage image(std::string(6, '.'));
+    ImagePatch patch;
+    patch.Write(0, "abc");
+    patch.Write(1, "XY"); // a later change wins where they overlap
+    patch.Write_Word_Le(4, 0x3412);
+    image.Apply(patch);
+    EXPECT_EQ(image.Bytes(), "aXY.\x12\x34");
+
+    ImagePatch outside;
+    outside.Write(0, "zz");
+    outside.Write(5, "zz");
+    EXPECT_THROW(image.Apply(outside), ImageError);
+    EXPECT_EQ(image.Bytes(), "aXY.\x12\x34");
+    image.Apply(ImagePatch{});
+    EXPECT_EQ(image.Bytes(), "aXY.\x12\x34");
+}
+
 TEST(RomImage, LoadAndSaveGoThroughTheWholeFile)
 {
     TempFolder folder;
