@@ -6,7 +6,6 @@
 #include "model/text.h"
 
 #include <array>
-#include <cstdio>
 
 namespace grv {
 namespace {
