@@ -148,6 +148,8 @@ void frmMain::Build_Menus()
     connect(mnuFileOpen, &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
     connect(mnuFileSave, &QAction::triggered, this, &frmMain::mnuFileSave_Click);
     connect(mnuFileSaveAs, &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
+    connect(mnuFileImportData, &QAction::triggered, this, &frmMain::mnuFileImportData_Click);
+    connect(mnuFileExportData, &QAction::triggered, this, &frmMain::mnuFileExportData_Click);
     connect(mnuFileLoadRatingScale, &QAction::triggered, this,
             &frmMain::mnuFileLoadRatingScale_Click);
     connect(mnuSaveRatingScaleAs, &QAction::triggered, this, &frmMain::mnuSaveRatingScaleAs_Click);

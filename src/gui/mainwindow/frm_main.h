@@ -53,6 +53,8 @@ class frmMain : public QMainWindow
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
+    void mnuFileImportData_Click(); // image_commands.cpp
+    void mnuFileExportData_Click(); // image_commands.cpp
     void mnuFileLoadRatingScale_Click();
     void mnuSaveRatingScaleAs_Click();
     void mnuFileRecent_Click(int index);

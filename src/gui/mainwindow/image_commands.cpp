@@ -1,0 +1,192 @@
+// Import Data and Export Data of frmMain: the roster travels between the
+// program and a game image. The image is read whole into memory; an import
+// never writes it, and an export writes it back atomically only when the
+// wizard ended with Finish and the whole patch succeeded, so a failure leaves
+// the file byte for byte as it was.
+#include "mainwindow/frm_main.h"
+
+#include "exportwizard/export_wizard.h"
+#include "image/editions.h"
+#include "image/rom_image.h"
+#include "image/roster_reader.h"
+#include "image/roster_writer.h"
+#include "model/roster.h"
+#include "model/tables.h"
+#include "model/text.h"
+#include "platform/message_box.h"
+#include "platform/modal.h"
+#include "platform/text_conversion.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace grv {
+namespace {
+
+constexpr int32_t ImageDialogFlags = 4; // no read-only box, no prompts, no default extension
+const char* const ReadMe = "Read Me";
+
+const char* const RosterPromptTitle = "Choose a Roster";
+const char* const RosterPrompt = "This ROM contains multiple rosters.\r"
+                                 "Which one do you want to import? (1-3)";
+const char* const RosterDefault = "3";
+constexpr int16_t RosterChoices = 3;
+
+// The dialog starts at the image last imported, else in the program's folder.
+void Prepare_Image_Dialog(CommonDialog& dialog, const std::string& romFileName,
+                          const std::string& programFolder)
+{
+    dialog.CancelError = true;
+    dialog.Flags = ImageDialogFlags;
+    dialog.Filter = std::string(ImageFileFilter);
+    if (!romFileName.empty()) {
+        dialog.FileName = Right_Of_Last(romFileName, "/");
+        dialog.InitDir = Left_Of_Last(romFileName, "/");
+    } else {
+        dialog.InitDir = programFolder;
+        dialog.FileName.clear();
+    }
+}
+
+// The dialogs accept any typed path; a missing one is said so in plain words
+// rather than as the reading error it would give.
+RomImage Load_Existing_Image(const std::string& path)
+{
+    std::error_code error;
+    const bool exists = std::filesystem::exists(std::filesystem::path(path), error);
+    if (!exists && !error)
+        throw ImageError("The game image " + path + " does not exist.");
+    return RomImage::Load(path);
+}
+
+// Whether the program can read (and so patch) images of the edition yet: an
+// edition without its branch reads no teams.
+bool Edition_Has_Roster(int16_t edition, const RomImage& image)
+{
+    std::vector<TeamRecord> probe;
+    return Read_Rom_Roster(edition, probe, image, nullptr, 0) > 0;
+}
+
+void Show_Unsupported(QWidget* parent)
+{
+    Message_Box(QString::fromUtf8(UnsupportedRomMessage.data(),
+                                  static_cast<qsizetype>(UnsupportedRomMessage.size())),
+                ReadMe, MessageIcon::Information, parent);
+}
+
+// Raised for an answer to the roster prompt that is no number.
+class RosterAnswerError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The roster the user picks: nothing for an empty answer (Cancel gives one
+// too); 0 stays 0, which the reader takes as the first roster; a negative
+// answer or one beyond the last roster takes the last.
+std::optional<int16_t> Ask_Roster(QWidget* parent)
+{
+    const QString answer = Input_Box(RosterPrompt, RosterPromptTitle, RosterDefault, parent);
+    if (answer.isEmpty())
+        return std::nullopt;
+    const std::optional<int16_t> number = Strict_Int16(From_QString(answer));
+    if (!number)
+        throw RosterAnswerError("The answer \"" + answer.toStdString() +
+                                "\" to which roster to import is no number from 1 to " +
+                                std::to_string(RosterChoices) + "; nothing was imported.");
+    if (*number < 0 || *number > RosterChoices)
+        return RosterChoices;
+    return *number;
+}
+
+} // namespace
+
+void frmMain::mnuFileImportData_Click()
+{
+    // The roster is emptied before the dialog, whatever the dialog brings.
+    mnuFileNew_Click();
+    Prepare_Image_Dialog(CommonDialog1, State.RomFileName, ProgramFolder);
+    CommonDialog1.FilterIndex = 0;
+    std::string path;
+    try {
+        CommonDialog1.ShowOpen(this);
+        path = CommonDialog1.FileName;
+        // Remembered at once, so that the next dialog starts at this image
+        // even when it cannot be imported.
+        State.RomFileName = path;
+
+        const RomImage image = Load_Existing_Image(path);
+        const int16_t edition = Resolve_Edition(CommonDialog1.FilterIndex, image);
+        if (edition == EditionUnsupported) {
+            Show_Unsupported(this);
+            return;
+        }
+        int16_t rosterChoice = 0;
+        if (edition == EditionSega2) {
+            const std::optional<int16_t> choice = Ask_Roster(this);
+            if (!choice)
+                return;
+            rosterChoice = *choice;
+        }
+
+        // Read aside: only a whole roster replaces the empty one.
+        std::vector<TeamRecord> teams;
+        GeneralInformationRecord information = State.GeneralInformation;
+        const int16_t count = Read_Rom_Roster(edition, teams, image, &information, rosterChoice);
+        if (count <= 0) {
+            // No branch for this edition yet: an empty roster is no import.
+            Show_Unsupported(this);
+            return;
+        }
+        State.Teams = std::move(teams);
+        State.TeamCount = count;
+        State.GeneralInformation = std::move(information);
+    } catch (const DialogCancelled&) {
+    } catch (const std::exception& failure) {
+        Report_Failure(path, failure.what());
+    } catch (...) {
+        Report_Failure(path, "The import ended because of an unexpected error.");
+    }
+}
+
+void frmMain::mnuFileExportData_Click()
+{
+    // The filter index stays as the shared dialog last had it.
+    Prepare_Image_Dialog(CommonDialog1, State.RomFileName, ProgramFolder);
+    std::string path;
+    try {
+        CommonDialog1.ShowSave(this);
+        path = CommonDialog1.FileName;
+
+        // Refused before the wizard, so that nothing is asked in vain.
+        Check_Writable(path);
+        RomImage image = Load_Existing_Image(path);
+        const int16_t edition = Resolve_Edition(CommonDialog1.FilterIndex, image);
+        if (edition == EditionUnsupported || !Edition_Has_Roster(edition, image)) {
+            Show_Unsupported(this);
+            return;
+        }
+        State.CurrentEdition = edition;
+
+        frmExportData wizard(State, this);
+        Show_Modal(wizard);
+        if (State.DialogResult != 1)
+            return;
+
+        Write_Rom_Roster(State, edition, image, [this](const std::string& text) {
+            Message_Box(To_QString(text), To_QString(UndefinedAttributeTitle),
+                        MessageIcon::Critical, this);
+        });
+        image.Save(path);
+    } catch (const DialogCancelled&) {
+    } catch (const std::exception& failure) {
+        Report_Failure(path, failure.what());
+    } catch (...) {
+        Report_Failure(path, "The export ended because of an unexpected error; the game image "
+                             "was not changed.");
+    }
+}
+
+} // namespace grv
