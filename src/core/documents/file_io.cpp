@@ -137,30 +137,56 @@ std::string Read_File_Start(const std::string& path, std::size_t count)
     return Read_Up_To(path, count, false);
 }
 
+namespace {
+
+// The checks that refuse an existing target before anything is written;
+// answers whether the target exists and, when it does, its permissions.
+bool Check_Existing_Target(const std::string& path, const std::string& target, mode_t& mode)
+{
+    struct stat info
+    {
+    };
+    if (::stat(target.c_str(), &info) != 0)
+        return false;
+    if (S_ISDIR(info.st_mode))
+        throw FileError("The path " + path + " is a folder, not a file.");
+    // Renaming over a device or a pipe would replace it with a plain file.
+    if (!S_ISREG(info.st_mode))
+        throw FileError("The path " + path + " does not name a plain file.");
+    // A file without any write permission is read-only even for root,
+    // as the read-only attribute is on the desktop systems users know.
+    if ((info.st_mode & 0222) == 0)
+        throw FileError("The file " + path + " is read-only.");
+    if (::access(target.c_str(), W_OK) != 0)
+        throw FileError("The file " + path + " cannot be written: " + Reason(errno) + ".");
+    mode = info.st_mode & 07777;
+    return true;
+}
+
+} // namespace
+
+void Check_Replaceable(const std::string& path)
+{
+    if (path.empty())
+        throw FileError("No file name was given.");
+    const std::string target = Resolve_Target(path);
+    mode_t mode = 0;
+    if (!Check_Existing_Target(path, target, mode))
+        return;
+    // The replacement is made beside the file the path finally names.
+    const std::string folder = Folder_Of(target);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        throw FileError("The file " + path + " cannot be replaced: its folder " + folder +
+                        " cannot be written.");
+}
+
 void Write_File_Atomically(const std::string& path, const std::string& bytes)
 {
     if (path.empty())
         throw FileError("No file name was given.");
     const std::string target = Resolve_Target(path);
-    mode_t mode = 0666 & ~0022;
-    struct stat info
-    {
-    };
-    const bool exists = ::stat(target.c_str(), &info) == 0;
-    if (exists) {
-        if (S_ISDIR(info.st_mode))
-            throw FileError("The path " + path + " is a folder, not a file.");
-        // Renaming over a device or a pipe would replace it with a plain file.
-        if (!S_ISREG(info.st_mode))
-            throw FileError("The path " + path + " does not name a plain file.");
-        // A file without any write permission is read-only even for root,
-        // as the read-only attribute is on the desktop systems users know.
-        if ((info.st_mode & 0222) == 0)
-            throw FileError("The file " + path + " is read-only.");
-        if (::access(target.c_str(), W_OK) != 0)
-            throw FileError("The file " + path + " cannot be written: " + Reason(errno) + ".");
-        mode = info.st_mode & 07777;
-    } else {
+    mode_t mode = 0;
+    if (!Check_Existing_Target(path, target, mode)) {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;

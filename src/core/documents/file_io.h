@@ -27,6 +27,12 @@ std::string Read_File_Start(const std::string& path, std::size_t count);
 // refused before anything is written. Throws FileError.
 void Write_File_Atomically(const std::string& path, const std::string& bytes);
 
+// Throws FileError when the existing file at path (links followed) could not
+// be replaced by Write_File_Atomically: a folder, a device or pipe, a file
+// without write permission, or a folder that cannot take the new file.
+// Nothing happens for a path that does not exist.
+void Check_Replaceable(const std::string& path);
+
 // True when path names an existing regular file (links followed).
 bool File_Exists(const std::string& path);
 

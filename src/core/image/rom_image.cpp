@@ -3,12 +3,9 @@
 #include "documents/file_io.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace grv {
 namespace {
@@ -18,16 +15,6 @@ std::string Hex_Offset(std::size_t offset)
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "0x%zX", offset);
     return buffer;
-}
-
-std::string Folder_Of(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
 }
 
 } // namespace
@@ -144,23 +131,11 @@ void Check_Writable(const std::string& path)
         throw ImageError("The game image " + path + " cannot be used: " + std::strerror(errno) +
                          ".");
     }
-    if (S_ISDIR(info.st_mode))
-        throw ImageError("The path " + path + " is a folder, not a game image.");
-    if (!S_ISREG(info.st_mode))
-        throw ImageError("The path " + path + " does not name a game image file.");
-    // Same rule as the atomic writer: no write permission bit at all means read-only.
-    if ((info.st_mode & 0222) == 0)
-        throw ImageError("The game image " + path + " is read-only.");
-    if (::access(path.c_str(), W_OK) != 0)
-        throw ImageError("The game image " + path + " cannot be written: " + std::strerror(errno) +
-                         ".");
-    // The replacement is made beside the file the path finally names.
-    char resolved[PATH_MAX];
-    const std::string target = ::realpath(path.c_str(), resolved) ? resolved : path;
-    const std::string folder = Folder_Of(target);
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        throw ImageError("The game image " + path + " cannot be replaced: its folder " + folder +
-                         " cannot be written.");
+    try {
+        Check_Replaceable(path);
+    } catch (const FileError& refusal) {
+        throw ImageError(refusal.what());
+    }
 }
 
 } // namespace grv
