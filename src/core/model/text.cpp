@@ -65,6 +65,13 @@ std::string Lower_Case(std::string_view text)
     return out;
 }
 
+int Compare_Sort_Texts(std::string_view a, std::string_view b)
+{
+    if (const int c = Lower_Case(a).compare(Lower_Case(b)))
+        return c;
+    return a.compare(b);
+}
+
 std::string Trim_Left_Blanks(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -77,7 +84,10 @@ std::string Trim_Right_Blanks(std::string_view text)
     return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
 }
 
-std::string Trim_Blanks(std::string_view text) { return Trim_Left_Blanks(Trim_Right_Blanks(text)); }
+std::string Trim_Blanks(std::string_view text)
+{
+    return Trim_Left_Blanks(Trim_Right_Blanks(text));
+}
 
 double Round_Half_Even(double value)
 {
@@ -94,7 +104,10 @@ double Round_Half_Even(double value)
 
 namespace {
 
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+bool Is_Digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Reads [sign] digits [. digits] [E [sign] digits] from text, skipping blanks
 // between characters when skipInnerBlanks is set. Returns the characters used.

@@ -15,6 +15,10 @@ char Lower_Char(char c);
 std::string Upper_Case(std::string_view text);
 std::string Lower_Case(std::string_view text);
 
+// The order of every sorted list: without regard to case (the code page's
+// rules), ties broken by the exact text. Negative, zero or positive.
+int Compare_Sort_Texts(std::string_view a, std::string_view b);
+
 // Remove blanks (0x20 only) at both ends / at the left / at the right.
 std::string Trim_Blanks(std::string_view text);
 std::string Trim_Left_Blanks(std::string_view text);

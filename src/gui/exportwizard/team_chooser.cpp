@@ -25,14 +25,9 @@ int Team_Total(const ProgramState& state)
     return std::clamp<int>(state.TeamCount, 0, static_cast<int>(state.Teams.size()));
 }
 
-// Without regard to case (the code page's rules), ties broken by the exact text.
 bool Sorted_Before(const std::string& a, const std::string& b)
 {
-    const std::string lowerA = Lower_Case(a);
-    const std::string lowerB = Lower_Case(b);
-    if (lowerA != lowerB)
-        return lowerA < lowerB;
-    return a < b;
+    return Compare_Sort_Texts(a, b) < 0;
 }
 
 // A single-selection list that never ends up without a selection: Ctrl+click

@@ -36,11 +36,7 @@ ListViewRow* Row_At(const QTreeWidget& view, int index)
 // exact text; the last step only separates characters the code page cannot hold.
 int Compare_Texts(const QString& a, const QString& b)
 {
-    const std::string bytesA = From_QString(a);
-    const std::string bytesB = From_QString(b);
-    if (const int c = Lower_Case(bytesA).compare(Lower_Case(bytesB)))
-        return c;
-    if (const int c = bytesA.compare(bytesB))
+    if (const int c = Compare_Sort_Texts(From_QString(a), From_QString(b)))
         return c;
     return QString::compare(a, b);
 }

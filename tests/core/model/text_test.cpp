@@ -18,8 +18,9 @@ TEST(Casing, FollowsTheCodePage)
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
         const char u = Upper_Char(c);
-        if (u != c)
+        if (u != c) {
             EXPECT_EQ(Lower_Char(u), c) << "byte " << b;
+        }
     }
 }
 
@@ -34,7 +35,7 @@ TEST(Trimming, BlanksOnly)
 
 TEST(Rounding, HalvesToEven)
 {
-    const std::pair<double, double> cases[] = {{62.5, 62}, {63.5, 64}, {0.5, 0},   {1.5, 2},
+    const std::pair<double, double> cases[] = {{62.5, 62}, {63.5, 64}, {0.5, 0},    {1.5, 2},
                                                {-0.5, 0},  {-1.5, -2}, {46.67, 47}, {99.49, 99}};
     for (auto [value, rounded] : cases)
         EXPECT_EQ(Round_Half_Even(value), rounded) << value;
@@ -43,17 +44,17 @@ TEST(Rounding, HalvesToEven)
 TEST(Leading_Number, LenientLeadingDecimal)
 {
     const std::pair<const char*, double> cases[] = {
-        {"12abc", 12}, {"  7", 7}, {"abc", 0}, {"", 0},     {"-3", -3},     {"1 2", 12},
-        {"2.5x", 2.5}, {".5", 0.5}, {"1e2", 100}, {"1e", 1}, {"+4", 4},      {"12.", 12}};
+        {"12abc", 12}, {"  7", 7},  {"abc", 0},   {"", 0},   {"-3", -3}, {"1 2", 12},
+        {"2.5x", 2.5}, {".5", 0.5}, {"1e2", 100}, {"1e", 1}, {"+4", 4},  {"12.", 12}};
     for (auto [text, value] : cases)
         EXPECT_DOUBLE_EQ(Leading_Number(text), value) << text;
 }
 
 TEST(Strict_Int16, WholeTextOrNothing)
 {
-    const std::pair<const char*, int> good[] = {{"3", 3},     {"2.5", 2},  {"3.5", 4}, {"-1", -1},
-                                                {" 7 ", 7},   {"0", 0},    {"32767", 32767},
-                                                {"-32768", -32768}, {"1e1", 10}};
+    const std::pair<const char*, int> good[] = {{"3", 3},         {"2.5", 2},         {"3.5", 4},
+                                                {"-1", -1},       {" 7 ", 7},         {"0", 0},
+                                                {"32767", 32767}, {"-32768", -32768}, {"1e1", 10}};
     for (auto [text, value] : good) {
         const auto r = Strict_Int16(text);
         ASSERT_TRUE(r.has_value()) << text;
@@ -76,6 +77,22 @@ TEST(Formats, TwoDigitsAndOneDecimal)
     EXPECT_EQ(Format_00_0(67.25, ','), "67,3");
     EXPECT_EQ(Format_00_0(-2.5), "-02.5");
     EXPECT_EQ(Format_00_0(99.96), "100.0");
+}
+
+} // namespace
+} // namespace grv
+
+namespace grv {
+namespace {
+
+TEST(Compare_Sort_Texts, CaseIgnoredTiesByExactText)
+{
+    EXPECT_LT(Compare_Sort_Texts("apple", "Banana"), 0);
+    EXPECT_GT(Compare_Sort_Texts("banana", "Apple"), 0);
+    EXPECT_LT(Compare_Sort_Texts("Jets", "jets"), 0); // tie broken by the exact bytes
+    EXPECT_EQ(Compare_Sort_Texts("Jets", "Jets"), 0);
+    EXPECT_LT(Compare_Sort_Texts("\xC9t\xE9", "\xE9T\xC9"), 0); // accented capitals fold too
+    EXPECT_LT(Compare_Sort_Texts("", "a"), 0);
 }
 
 } // namespace
