@@ -1,0 +1,625 @@
+// Import Data and Export Data through the File menu: the file dialog, the
+// input box and the message boxes answered by their hooks, the export wizard
+// (and its team chooser) driven through the modal hook, and a synthetic NES
+// image in the window's own folder.
+#include "main_window_fixture.h"
+
+#include "fixtures/nes_image.h"
+#include "gui/exportwizard/wizard_test_support.h"
+#include "image/editions.h"
+#include "image/roster_reader.h"
+#include "model/tables.h"
+#include "model/text.h"
+#include "platform/modal.h"
+#include "platform/text_conversion.h"
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+
+namespace grv::testing {
+namespace {
+
+const QString ReadMe = QStringLiteral("Read Me");
+const QString Unsupported = QStringLiteral("Sorry, support for that ROM isn't available yet.");
+const std::string SegaTwoSignature = "000005B0000005BA000005C4000005CE";
+
+// The wizard row of image team e in a 28-team edition: rows 9 and 29 are empty.
+int16_t Wizard_Slot_Of(int romTeam)
+{
+    return static_cast<int16_t>(romTeam < 9 ? romTeam : romTeam + 1);
+}
+
+std::vector<TeamRecord> Proper_Cased(std::vector<TeamRecord> teams)
+{
+    Proper_Case_Names(teams);
+    return teams;
+}
+
+// The teams as an image gives them back: the wizard's mapping is no part of it.
+std::vector<TeamRecord> Without_Mapping(const ProgramState& state)
+{
+    std::vector<TeamRecord> teams(state.Teams.begin(), state.Teams.begin() + state.TeamCount);
+    for (TeamRecord& team : teams)
+        team.EditionSlot.fill(0);
+    return teams;
+}
+
+std::string With_Signature(std::string bytes, const std::string& hex)
+{
+    for (std::size_t i = 0; i < 16; ++i)
+        bytes[0x10 + i] = static_cast<char>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+    return bytes;
+}
+
+// What the message boxes said, for a failure's report.
+std::string Shown()
+{
+    std::string texts;
+    for (const ShownMessage& message : DialogHook::Messages)
+        texts += "[" + message.Title.toStdString() + "] " + message.Text.toStdString() + "\n";
+    return texts;
+}
+
+void Expect_Unsupported(const std::vector<ShownMessage>& messages)
+{
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Text, Unsupported);
+    EXPECT_EQ(messages[0].Title, ReadMe);
+    EXPECT_EQ(messages[0].Icon, MessageIcon::Information);
+}
+
+// A failure of our own: one "Read Me" box naming the file, whose cause holds fragment.
+void Expect_Failure(const std::vector<ShownMessage>& messages, const std::string& path,
+                    const QString& fragment = {})
+{
+    ASSERT_EQ(messages.size(), 1u);
+    const ShownMessage& message = messages[0];
+    EXPECT_EQ(message.Title, ReadMe);
+    EXPECT_EQ(message.Icon, MessageIcon::Information);
+    EXPECT_TRUE(message.Text.contains(QString::fromStdString(path))) << message.Text.toStdString();
+    // The cause follows the file's name; a fragment found in the path proves nothing.
+    const QString cause = message.Text.mid(message.Text.lastIndexOf(QString::fromStdString(path)) +
+                                           static_cast<qsizetype>(path.size()));
+    EXPECT_TRUE(cause.contains(fragment)) << message.Text.toStdString();
+}
+
+class ImageCommands : public MainWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ModalHook::Handlers.clear();
+        Write("league.nes", Fixture.Bytes);
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(ModalHook::Handlers.empty()) << "a queued wizard answer was not used";
+        ModalHook::Handlers.clear();
+        MainWindowTest::TearDown();
+    }
+
+    void Import(const std::string& name, int16_t filter = EditionAutoDetect)
+    {
+        CommonDialog::Queue_Answer(Path(name), filter);
+        Choose("mnuFile", "mnuFileImportData");
+    }
+    void Export(const std::string& name, int16_t filter = EditionAutoDetect)
+    {
+        CommonDialog::Queue_Answer(Path(name), filter);
+        Choose("mnuFile", "mnuFileExportData");
+    }
+
+    // Compared whole, but never printed: an image is 128 KiB.
+    void Expect_File(const std::string& name, const std::string& bytes) const
+    {
+        EXPECT_TRUE(Read(name) == bytes) << name << " is not as expected";
+    }
+
+    // A window that has imported league.nes (the fixture unless told otherwise),
+    // with nothing recorded yet.
+    frmMain& Start_With_Import(const std::optional<std::string>& image = std::nullopt)
+    {
+        Write("league.nes", image ? *image : Fixture.Bytes);
+        frmMain& w = Start();
+        DialogHook::Messages.clear();
+        Import("league.nes");
+        EXPECT_EQ(w.State.TeamCount, 28);
+        EXPECT_TRUE(Messages().empty()) << Shown();
+        DialogHook::Messages.clear();
+        CommonDialog::ShownLog.clear();
+        return w;
+    }
+
+    static void Map_To_Themselves(ProgramState& state)
+    {
+        for (int e = 0; e < 28; ++e)
+            state.Teams[static_cast<std::size_t>(e)].EditionSlot[EditionNes] = Wizard_Slot_Of(e);
+    }
+
+    // What the user does in the wizard.
+    static void Wizard_Does(std::function<void(QDialog&)> handler)
+    {
+        ModalHook::Handlers.push_back(std::move(handler));
+    }
+    static void Wizard_Finishes()
+    {
+        Wizard_Does([](QDialog& wizard) { test::Click(wizard, QStringLiteral("cmdFinish")); });
+    }
+    // Left open, the wizard is closed with its close box.
+    static void Wizard_Closed()
+    {
+        Wizard_Does([](QDialog&) {});
+    }
+    // For commands that must end before the wizard: notes it if it shows.
+    void Forbid_Wizard()
+    {
+        WizardShown = false;
+        Wizard_Does([this](QDialog&) { WizardShown = true; });
+    }
+    void Expect_No_Wizard()
+    {
+        EXPECT_FALSE(WizardShown) << "the wizard was shown";
+        ModalHook::Handlers.clear();
+    }
+
+    NesFixture Fixture = Make_Nes_Fixture();
+    bool WizardShown = false;
+};
+
+TEST_F(ImageCommands, ImportReadsTheImageByDetectionOrByItsFilter)
+{
+    for (const int16_t filter : {EditionAutoDetect, EditionNes}) {
+        SCOPED_TRACE(filter);
+        frmMain& w = Start();
+        w.State.DataFileName = Path("earlier.grv");
+        Import("league.nes", filter);
+
+        EXPECT_TRUE(Messages().empty()) << Shown();
+        ASSERT_EQ(w.State.TeamCount, 28);
+        EXPECT_TRUE(Without_Mapping(w.State) == Proper_Cased(Fixture.Teams));
+        EXPECT_EQ(w.State.Teams[0].City, "Harbor City");
+        EXPECT_EQ(w.State.Teams[3].City, "N.Y.");
+        EXPECT_EQ(w.State.Teams[0].Name, "Gulls");
+        EXPECT_EQ(w.State.Teams[0].Players[0].FirstName, "Abe");
+        EXPECT_EQ(w.State.GeneralInformation.Credits, Fixture.Info.Credits);
+        EXPECT_EQ(w.State.GeneralInformation.Year, Fixture.Info.Year);
+        EXPECT_EQ(w.State.RomFileName, Path("league.nes"));
+        EXPECT_EQ(w.State.DataFileName, "");
+        EXPECT_TRUE(Enabled_In("mnuFile", "mnuFileExportData"));
+        Expect_File("league.nes", Fixture.Bytes);
+
+        ASSERT_EQ(CommonDialog::ShownLog.size(), 1u);
+        EXPECT_FALSE(CommonDialog::ShownLog[0].Save);
+        EXPECT_EQ(CommonDialog::ShownLog[0].Filter, std::string(ImageFileFilter));
+        CommonDialog::ShownLog.clear();
+    }
+}
+
+TEST_F(ImageCommands, ImportStartsOnTheFirstFilterExportOnTheLastOneUsed)
+{
+    frmMain& w = Start();
+    w.CommonDialog1.FilterIndex = 5;
+    Import("league.nes", EditionNes);
+    CommonDialog::Queue_Cancel();
+    Choose("mnuFile", "mnuFileExportData");
+
+    // Open is a dialog of the same window: the filter chosen there carries over.
+    Save_Data_File(w.State, Path("league.grv"));
+    Import("league.nes", EditionAutoDetect);
+    CommonDialog::Queue_Answer(Path("league.grv"), 2);
+    Choose("mnuFile", "mnuFileOpen");
+    ASSERT_EQ(w.State.TeamCount, 28);
+    CommonDialog::Queue_Cancel();
+    Choose("mnuFile", "mnuFileExportData");
+
+    const auto& shown = CommonDialog::ShownLog;
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[0].FilterIndex, 0); // import
+    EXPECT_TRUE(shown[1].Save);
+    EXPECT_EQ(shown[1].Filter, std::string(ImageFileFilter));
+    EXPECT_EQ(shown[1].FilterIndex, EditionNes);
+    EXPECT_EQ(shown[2].FilterIndex, 0); // import
+    EXPECT_EQ(shown[4].FilterIndex, 2);
+    EXPECT_TRUE(Messages().empty()) << Shown();
+}
+
+TEST_F(ImageCommands, DialogsStartAtTheLastImageOrInTheProgramFolder)
+{
+    struct Case
+    {
+        std::string RomFileName;
+        std::string FileName;
+        std::string Folder;
+    };
+    const std::vector<Case> cases = {
+        {"/games/gv.nes", "gv.nes", "/games"},
+        {"", "", Program_Folder()},
+        {Path("league.nes"), "league.nes", Program_Folder()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.RomFileName);
+        frmMain& w = Start_With_Import();
+        w.State.RomFileName = c.RomFileName;
+        CommonDialog::Queue_Cancel();
+        Choose("mnuFile", "mnuFileExportData");
+        w.State.RomFileName = c.RomFileName;
+        CommonDialog::Queue_Cancel();
+        Choose("mnuFile", "mnuFileImportData");
+
+        ASSERT_EQ(CommonDialog::ShownLog.size(), 2u);
+        for (const CommonDialog::Shown& shown : CommonDialog::ShownLog) {
+            EXPECT_EQ(shown.FileName, c.FileName);
+            EXPECT_EQ(shown.InitDir, c.Folder);
+        }
+        EXPECT_EQ(w.State.RomFileName, c.RomFileName); // Cancel names no image
+    }
+}
+
+TEST_F(ImageCommands, UnsupportedImagesAndFiltersAreRefusedByBothCommands)
+{
+    std::string unknown = Fixture.Bytes;
+    unknown[0x1F] = static_cast<char>(unknown[0x1F] ^ 1);
+    struct Case
+    {
+        const char* Name;
+        std::string Bytes;
+        int16_t Filter;
+    };
+    const std::vector<Case> cases = {
+        {"snes2.smc", Fixture.Bytes, EditionSnes2},
+        {"psx.dat", Fixture.Bytes, EditionPsx},
+        {"unknown.nes", unknown, EditionAutoDetect},
+        {"short.nes", Fixture.Bytes.substr(0, 31), EditionAutoDetect},
+        {"empty.nes", "", EditionAutoDetect},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        frmMain& w = Start_With_Import();
+        Write(c.Name, c.Bytes);
+        const std::vector<TeamRecord> before = w.State.Teams;
+
+        Forbid_Wizard();
+        Export(c.Name, c.Filter);
+        Expect_No_Wizard();
+        Expect_Unsupported(Messages());
+        Expect_File(c.Name, c.Bytes);
+        EXPECT_TRUE(w.State.Teams == before);
+        EXPECT_EQ(w.State.RomFileName, Path("league.nes"));
+
+        DialogHook::Messages.clear();
+        Import(c.Name, c.Filter);
+        Expect_Unsupported(Messages());
+        EXPECT_EQ(w.State.TeamCount, 0);
+        EXPECT_EQ(w.State.Teams.size(), 1u);
+        EXPECT_EQ(w.State.RomFileName, Path(c.Name));
+        Expect_File(c.Name, c.Bytes);
+    }
+}
+
+TEST_F(ImageCommands, AnImageNotOfTheChosenEditionIsReportedByBothCommands)
+{
+    frmMain& w = Start_With_Import();
+    const std::string bytes = Fixture.Bytes.substr(0, 100);
+    Write("cut.nes", bytes);
+    const std::vector<TeamRecord> before = w.State.Teams;
+
+    Forbid_Wizard();
+    Export("cut.nes", EditionNes);
+    Expect_No_Wizard();
+    Expect_Failure(Messages(), Path("cut.nes"));
+    Expect_File("cut.nes", bytes);
+    EXPECT_TRUE(w.State.Teams == before);
+
+    DialogHook::Messages.clear();
+    Import("cut.nes", EditionNes);
+    Expect_Failure(Messages(), Path("cut.nes"));
+    EXPECT_EQ(w.State.TeamCount, 0);
+    EXPECT_EQ(w.State.Teams.size(), 1u);
+    EXPECT_EQ(w.State.GeneralInformation.Credits, "ANONYMOUS");
+}
+
+TEST_F(ImageCommands, CancelledDialogsAreSilent)
+{
+    frmMain& w = Start_With_Import();
+    const std::vector<TeamRecord> before = w.State.Teams;
+    Forbid_Wizard();
+    CommonDialog::Queue_Cancel();
+    Choose("mnuFile", "mnuFileExportData");
+    Expect_No_Wizard();
+    EXPECT_TRUE(w.State.Teams == before);
+    Expect_File("league.nes", Fixture.Bytes);
+
+    // Import has emptied the roster before its dialog.
+    CommonDialog::Queue_Cancel();
+    Choose("mnuFile", "mnuFileImportData");
+    EXPECT_EQ(w.State.TeamCount, 0);
+    EXPECT_EQ(w.State.Teams.size(), 1u);
+    EXPECT_EQ(w.State.RomFileName, Path("league.nes"));
+    EXPECT_TRUE(Messages().empty()) << Shown();
+}
+
+TEST_F(ImageCommands, AMissingPathIsSaidSoAndNeverCreated)
+{
+    frmMain& w = Start_With_Import();
+    const std::vector<TeamRecord> before = w.State.Teams;
+    Forbid_Wizard();
+    Export("missing.nes");
+    Expect_No_Wizard();
+    Expect_Failure(Messages(), Path("missing.nes"), "does not exist");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("missing.nes"))));
+    EXPECT_TRUE(w.State.Teams == before);
+    EXPECT_EQ(w.State.RomFileName, Path("league.nes"));
+
+    DialogHook::Messages.clear();
+    Import("missing.nes", EditionNes);
+    Expect_Failure(Messages(), Path("missing.nes"), "does not exist");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("missing.nes"))));
+    EXPECT_EQ(w.State.TeamCount, 0);
+    EXPECT_EQ(w.State.RomFileName, Path("missing.nes")); // named even though it failed
+}
+
+TEST_F(ImageCommands, SegaTwoImagesAskWhichRoster)
+{
+    enum class Outcome { Silent, NoNumber, Answered };
+    struct Case
+    {
+        std::optional<QString> Answer; // none: Cancel
+        int16_t Filter;
+        Outcome Expected;
+    };
+    const std::vector<Case> cases = {
+        {QString(), EditionAutoDetect, Outcome::Silent},
+        {std::nullopt, EditionAutoDetect, Outcome::Silent},
+        {QStringLiteral("abc"), EditionAutoDetect, Outcome::NoNumber},
+        {QStringLiteral("2abc"), EditionAutoDetect, Outcome::NoNumber},
+        {QStringLiteral("99999"), EditionAutoDetect, Outcome::NoNumber},
+        {QStringLiteral("3"), EditionSega2, Outcome::Answered},
+        {QStringLiteral("2.5"), EditionAutoDetect, Outcome::Answered},
+        {QStringLiteral("-1"), EditionAutoDetect, Outcome::Answered},
+        {QStringLiteral("7"), EditionAutoDetect, Outcome::Answered},
+        {QStringLiteral("0"), EditionAutoDetect, Outcome::Answered},
+    };
+    Write("sega2.bin", With_Signature(std::string(64, '\0'), SegaTwoSignature));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Answer ? c.Answer->toStdString() : "Cancel");
+        frmMain& w = Start_With_Import();
+        DialogHook::Inputs.clear();
+        if (c.Answer)
+            DialogHook::InputAnswers.push_back(*c.Answer);
+        Import("sega2.bin", c.Filter);
+
+        ASSERT_EQ(DialogHook::Inputs.size(), 1u);
+        EXPECT_EQ(DialogHook::Inputs[0].Title, "Choose a Roster");
+        EXPECT_EQ(DialogHook::Inputs[0].Prompt,
+                  "This ROM contains multiple rosters.\rWhich one do you want to import? (1-3)");
+        EXPECT_EQ(DialogHook::Inputs[0].DefaultAnswer, "3");
+        EXPECT_EQ(w.State.TeamCount, 0);
+        EXPECT_EQ(w.State.Teams.size(), 1u);
+        switch (c.Expected) {
+        case Outcome::Silent:
+            EXPECT_TRUE(Messages().empty()) << Shown();
+            break;
+        case Outcome::NoNumber:
+            Expect_Failure(Messages(), Path("sega2.bin"), "\"" + *c.Answer + "\"");
+            break;
+        case Outcome::Answered:
+            // Taken as a roster: the image itself is what cannot be imported.
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_EQ(Messages()[0].Title, ReadMe);
+            EXPECT_FALSE(Messages()[0].Text.contains("\"" + *c.Answer + "\""));
+            break;
+        }
+    }
+}
+
+// An edition the program cannot read yet is no export target: the wizard
+// would map teams into an image nothing is then written to.
+TEST_F(ImageCommands, AnImageThatCannotBeReadIsNoExportTarget)
+{
+    const std::string bytes = With_Signature(std::string(64, '\0'), SegaTwoSignature);
+    frmMain& w = Start_With_Import();
+    Write("sega2.bin", bytes);
+    Forbid_Wizard();
+    Export("sega2.bin");
+    Expect_No_Wizard();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].Title, ReadMe);
+    EXPECT_EQ(Messages()[0].Icon, MessageIcon::Information);
+    Expect_File("sega2.bin", bytes);
+    EXPECT_EQ(w.State.TeamCount, 28);
+}
+
+TEST_F(ImageCommands, ExportWritesTheMappedRosterIntoAnotherImage)
+{
+    frmMain& w = Start_With_Import();
+    Write("copy.nes", Fixture.Bytes);
+    Map_To_Themselves(w.State);
+    w.State.Teams[4].City = "Lakeview"; // as long as "Brighton": the texts' room is full
+    w.State.Teams[4].Players[0].LastName = "Newman";
+    w.State.Teams[4].Players[0].Number = 42;
+    w.State.Teams[4].Players[0].Att[6] = 15;
+    w.State.Teams[20].Players[49].FirstName = "Otto";
+    w.State.GeneralInformation.Credits = "ROUND TRIP";
+    Set_Year(w.State.GeneralInformation, "1995");
+    const std::vector<TeamRecord> expected = Without_Mapping(w.State);
+    const GeneralInformationRecord information = w.State.GeneralInformation;
+
+    Wizard_Finishes();
+    Export("copy.nes");
+    EXPECT_TRUE(Messages().empty()) << Shown();
+    EXPECT_EQ(w.State.CurrentEdition, EditionNes);
+    EXPECT_EQ(w.State.DialogResult, 1);
+    EXPECT_EQ(w.State.RomFileName, Path("league.nes"));
+    EXPECT_EQ(w.State.Teams[27].EditionSlot[EditionNes], 28);
+    EXPECT_FALSE(Read("copy.nes") == Fixture.Bytes) << "nothing was written";
+    Expect_File("league.nes", Fixture.Bytes);
+
+    Import("copy.nes");
+    EXPECT_TRUE(Messages().empty()) << Shown();
+    EXPECT_TRUE(Without_Mapping(w.State) == expected);
+    EXPECT_EQ(w.State.GeneralInformation.Credits, information.Credits);
+    EXPECT_EQ(w.State.GeneralInformation.Year, information.Year);
+}
+
+TEST_F(ImageCommands, AutoOnEveryPageMapsTeamsNamedAsTheGamesOwn)
+{
+    std::vector<TeamRecord> teams = Nes_Fixture_Teams();
+    for (int e = 0; e < 28; ++e)
+        teams[static_cast<std::size_t>(e)].Name =
+            Upper_Case(Right_Of_Last(EditionTeamName(EditionNes, Wizard_Slot_Of(e)), " "));
+    frmMain& w = Start_With_Import(Build_Nes_Image(teams, Fixture.Info));
+    w.State.Teams[11].City = "Eastport"; // as long as the old one: the texts' room is full
+    const std::vector<TeamRecord> expected = Without_Mapping(w.State);
+    for (int e = 0; e < 28; ++e) // as an import leaves them: all claim the first row
+        ASSERT_EQ(w.State.Teams[static_cast<std::size_t>(e)].EditionSlot[EditionNes], 0);
+
+    Wizard_Does([](QDialog& wizard) {
+        for (int page = 0; page < 6; ++page) {
+            test::Click(wizard, QStringLiteral("cmdAuto"));
+            if (page < 5)
+                test::Click(wizard, QStringLiteral("cmdNext"));
+        }
+        test::Click(wizard, QStringLiteral("cmdFinish"));
+    });
+    Export("league.nes", EditionNes);
+    EXPECT_TRUE(Messages().empty()) << Shown();
+    for (int e = 0; e < 28; ++e)
+        EXPECT_EQ(w.State.Teams[static_cast<std::size_t>(e)].EditionSlot[EditionNes],
+                  Wizard_Slot_Of(e))
+            << w.State.Teams[static_cast<std::size_t>(e)].Name;
+
+    Import("league.nes");
+    EXPECT_TRUE(Without_Mapping(w.State) == expected);
+    EXPECT_EQ(w.State.Teams[11].City, "Eastport");
+}
+
+TEST_F(ImageCommands, AWizardClosedWithoutFinishWritesNothing)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Queue;
+    };
+    const std::vector<Case> cases = {
+        {"close box", [] { Wizard_Closed(); }},
+        // The chooser's answer (a team index) must not pass for the wizard's Finish.
+        {"chooser answered, then close box",
+         [] {
+             Wizard_Does(
+                 [](QDialog& wizard) { test::Click(wizard, QStringLiteral("cmdChangeTeam(0)")); });
+             test::Answer_Chooser_With_Entry(QStringLiteral("Ashford Badgers"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        frmMain& w = Start_With_Import();
+        Map_To_Themselves(w.State);
+        w.State.Teams[0].City = "Changed";
+        c.Queue();
+        Export("league.nes");
+        EXPECT_TRUE(ModalHook::Handlers.empty());
+        EXPECT_TRUE(Messages().empty()) << Shown();
+        EXPECT_EQ(w.State.DialogResult, -1);
+        EXPECT_EQ(w.State.Teams[0].EditionSlot[EditionNes], 0);
+        EXPECT_EQ(w.State.Teams[1].EditionSlot[EditionNes], 1);
+        Expect_File("league.nes", Fixture.Bytes);
+    }
+}
+
+TEST_F(ImageCommands, ARosterBeyondTheImagesLimitsIsRefusedAndTheImageKept)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(ProgramState&)> Change;
+        QString Cause;
+    };
+    const std::vector<Case> cases = {
+        {"number", [](ProgramState& s) { s.Teams[2].Players[0].Number = 100; }, "100"},
+        {"level", [](ProgramState& s) { s.Teams[5].Players[7].Att[1] = 16; }, "16"},
+        {"names",
+         [](ProgramState& s) {
+             for (TeamRecord& team : s.Teams)
+                 for (PlayerRecord& player : team.Players)
+                     if (!player.LastName.empty())
+                         player.LastName = std::string(20, 'Z');
+         },
+         {}},
+        {"team texts", [](ProgramState& s) { s.Teams[8].City = std::string(200, 'C'); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        frmMain& w = Start_With_Import();
+        Map_To_Themselves(w.State);
+        c.Change(w.State);
+        const std::vector<TeamRecord> before = w.State.Teams;
+        Wizard_Finishes();
+        Export("league.nes");
+        Expect_Failure(Messages(), Path("league.nes"), c.Cause);
+        Expect_File("league.nes", Fixture.Bytes);
+        EXPECT_TRUE(w.State.Teams == before);
+    }
+}
+
+TEST_F(ImageCommands, AReadOnlyImageIsRefusedBeforeTheWizard)
+{
+    frmMain& w = Start_With_Import();
+    Map_To_Themselves(w.State);
+    ASSERT_EQ(::chmod(Path("league.nes").c_str(), 0444), 0);
+    Forbid_Wizard();
+    Export("league.nes");
+    Expect_No_Wizard();
+    Expect_Failure(Messages(), Path("league.nes"), "read-only");
+    Expect_File("league.nes", Fixture.Bytes);
+    EXPECT_EQ(w.State.CurrentEdition, 0);
+    ::chmod(Path("league.nes").c_str(), 0644);
+}
+
+TEST_F(ImageCommands, UndefinedLevelsAreWarnedOfBeforeAnythingIsWritten)
+{
+    struct Place
+    {
+        int Team;
+        int Slot;
+        int Level;
+    };
+    // In the order the warnings come: team, slot, level.
+    const std::vector<Place> undefined = {{3, 0, 6}, {3, 0, 9}, {3, 1, 0}, {7, 7, 2}};
+    for (const bool alsoRefused : {false, true}) {
+        SCOPED_TRACE(alsoRefused ? "refused" : "written");
+        frmMain& w = Start_With_Import();
+        Map_To_Themselves(w.State);
+        for (const Place& p : undefined)
+            w.State.Teams[p.Team].Players[p.Slot].Att[p.Level] = -1;
+        if (alsoRefused)
+            w.State.Teams[20].Players[0].Number = 100;
+        Wizard_Finishes();
+        Export("league.nes");
+
+        ASSERT_EQ(Messages().size(), undefined.size() + (alsoRefused ? 1 : 0));
+        for (std::size_t i = 0; i < undefined.size(); ++i) {
+            const TeamRecord& team = w.State.Teams[undefined[i].Team];
+            const PlayerRecord& player = team.Players[undefined[i].Slot];
+            EXPECT_EQ(Messages()[i].Text,
+                      To_QString("Warning!\r" + player.FirstName + " " + player.LastName + " (" +
+                                 team.Abbreviation + ") has an undefined attribute!"));
+            EXPECT_EQ(Messages()[i].Title, "Uh Oh!");
+            EXPECT_EQ(Messages()[i].Icon, MessageIcon::Critical);
+            EXPECT_EQ(player.Att[undefined[i].Level], -1); // the roster keeps it
+        }
+        if (alsoRefused) {
+            EXPECT_EQ(Messages().back().Title, ReadMe);
+            Expect_File("league.nes", Fixture.Bytes);
+            continue;
+        }
+        Import("league.nes");
+        for (const Place& p : undefined)
+            EXPECT_EQ(w.State.Teams[p.Team].Players[p.Slot].Att[p.Level], 0);
+    }
+}
+
+} // namespace
+} // namespace grv::testing
