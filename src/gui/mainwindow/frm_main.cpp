@@ -44,11 +44,6 @@ const char* const AboutYearsLine = "1999-2026 The Gridvane Kit team";
 
 const char* const ReadMe = "Read Me";
 
-QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
 } // namespace
 
 frmMain::frmMain(QWidget* parent)
@@ -169,7 +164,7 @@ std::string frmMain::Program_File(const std::string& name) const
 void frmMain::Report_Failure(const std::string& file, const std::string& cause)
 {
     // Most causes are sentences that name the file already.
-    QString text = Text(cause);
+    QString text = Message_To_QString(cause);
     if (!file.empty() && cause.find(file) == std::string::npos)
         text = QString("A problem with the file %1:\r%2").arg(Path_To_QString(file), text);
     Message_Box(text, ReadMe, MessageIcon::Information, this);
@@ -490,9 +485,9 @@ void frmMain::mnuEditSwapDefensiveBacks_Click()
 
 void frmMain::mnuHelpAbout_Click()
 {
-    const QString text = QStringList{AboutBanner,    "", AboutTitleLine,
-                                     AboutYearsLine, "", Text(std::string(WebAddress))}
-                             .join('\r');
+    const QString text =
+        QStringList{AboutBanner, "", AboutTitleLine, AboutYearsLine, "", To_QString(WebAddress)}
+            .join('\r');
     Message_Box(text, "About GRVkit 99", MessageIcon::Information, this);
 }
 

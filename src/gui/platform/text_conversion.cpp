@@ -74,4 +74,12 @@ std::string Path_From_QString(const QString& path)
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
+QString Message_To_QString(const std::string& text)
+{
+    const QString utf8 = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (utf8.toUtf8() == QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())))
+        return utf8;
+    return To_QString(text);
+}
+
 } // namespace grv

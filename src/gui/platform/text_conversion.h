@@ -15,6 +15,10 @@ QString To_QString(std::string_view cp1252);
 // A character the code page cannot hold becomes "?".
 std::string From_QString(const QString& text);
 
+// A message of our own names paths (UTF-8) and may quote roster texts (code
+// page): a text that is valid UTF-8 reads as UTF-8, any other as the code page.
+QString Message_To_QString(const std::string& text);
+
 // Paths never pass through the code page.
 QString Path_To_QString(const std::string& path);
 std::string Path_From_QString(const QString& path);

@@ -68,5 +68,17 @@ TEST(TextConversion, PathsAreUtf8AndNeverTheCodePage)
     EXPECT_EQ(Path_From_QString(QStringLiteral("/tmp/\u4E2D.nes")), "/tmp/\xE4\xB8\xAD.nes");
 }
 
+TEST(TextConversion, MessagesReadAsUtf8OrElseTheCodePage)
+{
+    // a path of our own
+    EXPECT_EQ(Message_To_QString("The file /tmp/\xC3\xA9t\xC3\xA9.grv is read-only."),
+              QStringLiteral("The file /tmp/\u00E9t\u00E9.grv is read-only."));
+    // a player's name from the roster, in the code page
+    EXPECT_EQ(Message_To_QString("Jos\xE9 SMITH (BUF) does not fit."),
+              QStringLiteral("Jos\u00E9 SMITH (BUF) does not fit."));
+    EXPECT_EQ(Message_To_QString("plain"), QStringLiteral("plain"));
+    EXPECT_EQ(Message_To_QString(""), QString());
+}
+
 } // namespace
 } // namespace grv
