@@ -307,9 +307,7 @@ void frmMain::mnuFileOpen_Click()
 {
     // The roster is emptied before the dialog, whatever the dialog brings.
     mnuFileNew_Click();
-    CommonDialog1.CancelError = true;
-    CommonDialog1.Flags = DialogFlags;
-    CommonDialog1.Filter = DataFileFilter;
+    Prepare_File_Dialog(DataFileFilter);
     try {
         CommonDialog1.ShowOpen(this);
     } catch (const DialogCancelled&) {
@@ -341,9 +339,7 @@ void frmMain::mnuFileSave_Click()
 
 void frmMain::mnuFileSaveAs_Click()
 {
-    CommonDialog1.CancelError = true;
-    CommonDialog1.Flags = DialogFlags;
-    CommonDialog1.Filter = DataFileFilter;
+    Prepare_File_Dialog(DataFileFilter);
     try {
         CommonDialog1.ShowSave(this);
     } catch (const DialogCancelled&) {
@@ -361,17 +357,8 @@ void frmMain::mnuFileSaveAs_Click()
 
 void frmMain::mnuFileLoadRatingScale_Click()
 {
-    CommonDialog1.CancelError = true;
-    CommonDialog1.Flags = DialogFlags;
-    CommonDialog1.Filter = ScaleFileFilter;
+    Prepare_File_Dialog(ScaleFileFilter, State.ScaleFileName);
     CommonDialog1.FilterIndex = 0;
-    if (!State.ScaleFileName.empty()) {
-        CommonDialog1.FileName = Right_Of_Last(State.ScaleFileName, "/");
-        CommonDialog1.InitDir = Left_Of_Last(State.ScaleFileName, "/");
-    } else {
-        CommonDialog1.InitDir = ProgramFolder;
-        CommonDialog1.FileName.clear();
-    }
     try {
         CommonDialog1.ShowOpen(this);
     } catch (const DialogCancelled&) {
@@ -392,17 +379,8 @@ void frmMain::mnuFileLoadRatingScale_Click()
 
 void frmMain::mnuSaveRatingScaleAs_Click()
 {
-    CommonDialog1.CancelError = true;
-    CommonDialog1.Flags = DialogFlags;
-    CommonDialog1.Filter = ScaleFileFilter;
+    Prepare_File_Dialog(ScaleFileFilter, State.ScaleFileName);
     CommonDialog1.FilterIndex = 0;
-    if (!State.ScaleFileName.empty()) {
-        CommonDialog1.FileName = Right_Of_Last(State.ScaleFileName, "/");
-        CommonDialog1.InitDir = Left_Of_Last(State.ScaleFileName, "/");
-    } else {
-        CommonDialog1.InitDir = ProgramFolder;
-        CommonDialog1.FileName.clear();
-    }
     try {
         CommonDialog1.ShowSave(this);
     } catch (const DialogCancelled&) {
@@ -413,6 +391,25 @@ void frmMain::mnuSaveRatingScaleAs_Click()
         Save_Rating_Scale(State.RatingScale, State.ScaleFileName);
     } catch (const std::exception& failure) {
         Report_Failure(State.ScaleFileName, failure.what());
+    }
+}
+
+void frmMain::Prepare_File_Dialog(const std::string& filter)
+{
+    CommonDialog1.CancelError = true;
+    CommonDialog1.Flags = DialogFlags;
+    CommonDialog1.Filter = filter;
+}
+
+void frmMain::Prepare_File_Dialog(const std::string& filter, const std::string& rememberedFile)
+{
+    Prepare_File_Dialog(filter);
+    if (!rememberedFile.empty()) {
+        CommonDialog1.FileName = Right_Of_Last(rememberedFile, "/");
+        CommonDialog1.InitDir = Left_Of_Last(rememberedFile, "/");
+    } else {
+        CommonDialog1.InitDir = ProgramFolder;
+        CommonDialog1.FileName.clear();
     }
 }
 

@@ -65,6 +65,12 @@ class frmMain : public QMainWindow
     // Shows the recent-file list of the store in the File menu.
     void Update_Recent_Menu();
 
+    // Every file command's first step: Cancel as the command's failure, flags
+    // 4 and its filter. With a remembered file the dialog starts at it, else
+    // in the program's folder with an empty name.
+    void Prepare_File_Dialog(const std::string& filter);
+    void Prepare_File_Dialog(const std::string& filter, const std::string& rememberedFile);
+
     ProgramState State;
     CommonDialog CommonDialog1;
     const std::string ProgramFolder;

@@ -26,7 +26,6 @@
 namespace grv {
 namespace {
 
-constexpr int32_t ImageDialogFlags = 4; // no read-only box, no prompts, no default extension
 const char* const ReadMe = "Read Me";
 
 const char* const RosterPromptTitle = "Choose a Roster";
@@ -34,22 +33,6 @@ const char* const RosterPrompt = "This ROM contains multiple rosters.\r"
                                  "Which one do you want to import? (1-3)";
 const char* const RosterDefault = "3";
 constexpr int16_t RosterChoices = 3;
-
-// The dialog starts at the image last imported, else in the program's folder.
-void Prepare_Image_Dialog(CommonDialog& dialog, const std::string& romFileName,
-                          const std::string& programFolder)
-{
-    dialog.CancelError = true;
-    dialog.Flags = ImageDialogFlags;
-    dialog.Filter = std::string(ImageFileFilter);
-    if (!romFileName.empty()) {
-        dialog.FileName = Right_Of_Last(romFileName, "/");
-        dialog.InitDir = Left_Of_Last(romFileName, "/");
-    } else {
-        dialog.InitDir = programFolder;
-        dialog.FileName.clear();
-    }
-}
 
 // The dialogs accept any typed path; a missing one is said so in plain words
 // rather than as the reading error it would give.
@@ -108,7 +91,7 @@ void frmMain::mnuFileImportData_Click()
 {
     // The roster is emptied before the dialog, whatever the dialog brings.
     mnuFileNew_Click();
-    Prepare_Image_Dialog(CommonDialog1, State.RomFileName, ProgramFolder);
+    Prepare_File_Dialog(std::string(ImageFileFilter), State.RomFileName);
     CommonDialog1.FilterIndex = 0;
     std::string path;
     try {
@@ -155,7 +138,7 @@ void frmMain::mnuFileImportData_Click()
 void frmMain::mnuFileExportData_Click()
 {
     // The filter index stays as the shared dialog last had it.
-    Prepare_Image_Dialog(CommonDialog1, State.RomFileName, ProgramFolder);
+    Prepare_File_Dialog(std::string(ImageFileFilter), State.RomFileName);
     std::string path;
     try {
         CommonDialog1.ShowSave(this);
