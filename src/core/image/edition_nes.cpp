@@ -308,7 +308,9 @@ ImagePatch Write_Nes_Roster(const std::vector<TeamRecord>& romTeams,
         throw ImageError("The team cities and names do not fit in the game image: with the "
                          "game's own words they take " +
                          std::to_string(block.size()) + " bytes, and the image has room for " +
-                         std::to_string(room) + "." + Grown_Teams(image, romTeams));
+                         std::to_string(room) + "." + Grown_Teams(image, romTeams) +
+                         " The room is what the image's own texts take up, which an earlier "
+                         "export of shorter texts may have made smaller.");
     patch.Write(blockStart, std::move(block));
 
     std::string table;

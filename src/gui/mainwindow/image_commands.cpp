@@ -53,6 +53,14 @@ bool Edition_Has_Roster(int16_t edition, const RomImage& image)
     return Read_Rom_Roster(edition, probe, image, nullptr, 0) > 0;
 }
 
+// A filter of an edition the program never reads is answered before the file
+// is touched, whatever state the file is in.
+bool Filter_Unsupported(int16_t filterIndex)
+{
+    return filterIndex != EditionAutoDetect &&
+           Resolve_Edition(filterIndex, RomImage{}) == EditionUnsupported;
+}
+
 void Show_Unsupported(QWidget* parent)
 {
     Message_Box(QString::fromUtf8(UnsupportedRomMessage.data(),
@@ -100,6 +108,10 @@ void frmMain::mnuFileImportData_Click()
         // Remembered at once, so that the next dialog starts at this image
         // even when it cannot be imported.
         State.RomFileName = path;
+        if (Filter_Unsupported(CommonDialog1.FilterIndex)) {
+            Show_Unsupported(this);
+            return;
+        }
 
         const RomImage image = Load_Existing_Image(path);
         const int16_t edition = Resolve_Edition(CommonDialog1.FilterIndex, image);
@@ -143,6 +155,10 @@ void frmMain::mnuFileExportData_Click()
     try {
         CommonDialog1.ShowSave(this);
         path = CommonDialog1.FileName;
+        if (Filter_Unsupported(CommonDialog1.FilterIndex)) {
+            Show_Unsupported(this);
+            return;
+        }
 
         // Refused before the wizard, so that nothing is asked in vain.
         Check_Writable(path);

@@ -299,6 +299,25 @@ TEST_F(ImageCommands, UnsupportedImagesAndFiltersAreRefusedByBothCommands)
     }
 }
 
+TEST_F(ImageCommands, UnsupportedFiltersAnswerBeforeTheFileIsLookedAt)
+{
+    for (const int16_t filter : {EditionSnes2, EditionPsx}) {
+        SCOPED_TRACE(filter);
+        frmMain& w = Start_With_Import();
+        Forbid_Wizard();
+        Export("missing.smc", filter);
+        Expect_No_Wizard();
+        Expect_Unsupported(Messages());
+
+        DialogHook::Messages.clear();
+        Import("missing.smc", filter);
+        Expect_Unsupported(Messages());
+        EXPECT_EQ(w.State.TeamCount, 0);
+        EXPECT_EQ(w.State.RomFileName, Path("missing.smc"));
+        EXPECT_FALSE(File_Exists(Path("missing.smc")));
+    }
+}
+
 TEST_F(ImageCommands, AnImageNotOfTheChosenEditionIsReportedByBothCommands)
 {
     frmMain& w = Start_With_Import();
