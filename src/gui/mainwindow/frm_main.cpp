@@ -6,6 +6,7 @@
 #include "image/web_address.h"
 #include "model/roster.h"
 #include "platform/message_box.h"
+#include "platform/program_icon.h"
 #include "platform/settings_store.h"
 #include "platform/text_conversion.h"
 #include "platform/twips.h"
@@ -58,6 +59,7 @@ frmMain::frmMain(const std::string& programFolder, std::unique_ptr<SettingsStore
 {
     setObjectName("frmMain");
     setWindowTitle(Caption);
+    setWindowIcon(Program_Icon());
 
     Workspace = new QMdiArea(this);
     Workspace->setObjectName("Workspace");

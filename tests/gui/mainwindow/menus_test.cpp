@@ -40,6 +40,7 @@ TEST_F(MainWindowMenus, WindowHasCaptionWorkspaceAndOwnMenuBar)
 {
     frmMain& w = Start();
     EXPECT_EQ(w.windowTitle(), "Gridvane Kit 99 [Version 0.71]");
+    EXPECT_FALSE(w.windowIcon().pixmap(32, 32).isNull());
     auto* workspace = qobject_cast<QMdiArea*>(w.centralWidget());
     ASSERT_NE(workspace, nullptr);
     EXPECT_EQ(workspace->background(), w.palette().brush(QPalette::Dark));

@@ -5,6 +5,7 @@
 #include "documents/settings_file.h"
 #include "model/text.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -58,15 +59,18 @@ TEST_F(StartUp, ReadsTheSettingsButStartsWithoutADataFile)
 
 TEST_F(StartUp, EndsWithTheEmptyRosterOfNew)
 {
+    const CalendarDate before = Today();
     frmMain& w = Start();
-    const CalendarDate today = Today();
+    const CalendarDate after = Today(); // the run may cross midnight
     EXPECT_EQ(w.State.TeamCount, 0);
     ASSERT_EQ(w.State.Teams.size(), 1u);
     EXPECT_EQ(w.State.Teams[0], TeamRecord{});
     EXPECT_EQ(w.State.GeneralInformation.Credits, "ANONYMOUS");
-    EXPECT_EQ(w.State.GeneralInformation.Year, std::to_string(today.Year));
-    EXPECT_EQ(w.State.GeneralInformation.Month, today.Month);
-    EXPECT_EQ(w.State.GeneralInformation.Day, today.Day);
+    const GeneralInformationRecord& info = w.State.GeneralInformation;
+    auto dated = [&](const CalendarDate& d) {
+        return info.Year == std::to_string(d.Year) && info.Month == d.Month && info.Day == d.Day;
+    };
+    EXPECT_TRUE(dated(before) || dated(after)) << info.Year << "-" << info.Month << "-" << info.Day;
     EXPECT_EQ(w.State.HtmlFileName, "");
     EXPECT_EQ(w.State.RatingScale, RatingScaleArray{});
     EXPECT_TRUE(Messages().empty());
@@ -155,8 +159,12 @@ TEST_F(ShutDown, ClosesChildWindowsAndRunsOnce)
     Start();
     QPointer<QMdiSubWindow> child = Window->Workspace->addSubWindow(new QWidget);
     child->show();
+    bool childClosed = false;
+    QObject::connect(child, &QObject::destroyed, [&] { childClosed = true; });
+    child->setAttribute(Qt::WA_DeleteOnClose);
     Window->close();
-    EXPECT_TRUE(child.isNull() || !child->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(childClosed || Window->Workspace->subWindowList().isEmpty());
 
     // Changing the state afterwards and closing again writes nothing more.
     Window->State.RomFileName = "/late/change.bin";

@@ -28,6 +28,25 @@ TEST(QtSettingsStore, TwoStoresOnOneFileSeeEachOthersWrites)
     EXPECT_EQ(second.Read_Value("other", "0"), "");
 }
 
+TEST(QtSettingsStore, AChangeMadeOutsideTheProgramShowsAtTheNextRead)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ini = folder.filePath(QStringLiteral("store.ini"));
+    QtSettingsStore store(ini);
+    store.Write_Value("recent", "0", "/home/ann/a.grv");
+    ASSERT_EQ(store.Read_Value("recent", "0"), "/home/ann/a.grv");
+
+    // Another running copy, or the user, rewrites the file behind our back.
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[recent]\n0=/home/ann/elsewhere/b.grv\n1=/home/ann/a.grv\n");
+    file.close();
+
+    EXPECT_EQ(store.Read_Value("recent", "0"), "/home/ann/elsewhere/b.grv");
+    EXPECT_EQ(store.Read_Value("recent", "1"), "/home/ann/a.grv");
+}
+
 TEST(QtSettingsStore, ValuesAreUtf8PathsUnderTheSectionGroup)
 {
     QTemporaryDir folder;
