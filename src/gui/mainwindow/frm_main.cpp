@@ -43,8 +43,6 @@ const char* const AboutBanner = "GRVkit 99 by the Gridvane Kit team";
 const char* const AboutTitleLine = "Gridvane Kit 99";
 const char* const AboutYearsLine = "1999-2026 The Gridvane Kit team";
 
-const char* const ReadMe = "Read Me";
-
 } // namespace
 
 frmMain::frmMain(QWidget* parent)

@@ -26,8 +26,6 @@
 namespace grv {
 namespace {
 
-const char* const ReadMe = "Read Me";
-
 const char* const RosterPromptTitle = "Choose a Roster";
 const char* const RosterPrompt = "This ROM contains multiple rosters.\r"
                                  "Which one do you want to import? (1-3)";
@@ -65,7 +63,7 @@ void Show_Unsupported(QWidget* parent)
 {
     Message_Box(QString::fromUtf8(UnsupportedRomMessage.data(),
                                   static_cast<qsizetype>(UnsupportedRomMessage.size())),
-                ReadMe, MessageIcon::Information, parent);
+                frmMain::ReadMe, MessageIcon::Information, parent);
 }
 
 // Raised for an answer to the roster prompt that is no number.
