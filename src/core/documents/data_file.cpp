@@ -1,6 +1,7 @@
 #include "documents/data_file.h"
 
 #include "documents/file_io.h"
+#include "model/byte_order.h"
 #include "model/tables.h"
 
 #include <cstdint>
@@ -25,12 +26,7 @@ class Writer
   public:
     std::string Bytes;
 
-    void Int16(int16_t value)
-    {
-        const auto u = static_cast<uint16_t>(value);
-        Bytes.push_back(static_cast<char>(u & 0xFF));
-        Bytes.push_back(static_cast<char>(u >> 8));
-    }
+    void Int16(int16_t value) { Append_Word_Le(Bytes, static_cast<uint16_t>(value)); }
 
     // The length prefix holds 0..65535; a longer text cannot be stored
     // without writing a wrong length, so it is refused. field names it, and
@@ -39,9 +35,7 @@ class Writer
     {
         if (text.size() > MaxTextLength)
             throw FileError(field() + " is longer than 65,535 characters and cannot be stored.");
-        const auto n = static_cast<uint16_t>(text.size());
-        Bytes.push_back(static_cast<char>(n & 0xFF));
-        Bytes.push_back(static_cast<char>(n >> 8));
+        Append_Word_Le(Bytes, static_cast<uint16_t>(text.size()));
         Bytes.append(text);
     }
 };
@@ -126,9 +120,7 @@ class Reader
     {
         if (Remaining() < 2)
             return false;
-        const auto lo = static_cast<unsigned char>(Data[At]);
-        const auto hi = static_cast<unsigned char>(Data[At + 1]);
-        value = static_cast<uint16_t>(lo | (hi << 8));
+        value = Get_Word_Le(Data, At);
         At += 2;
         return true;
     }

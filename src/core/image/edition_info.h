@@ -34,11 +34,11 @@ using RosterWriter = ImagePatch (*)(const std::vector<TeamRecord>& romTeams,
 
 struct EditionInfo
 {
-    int16_t Code = 0;             // EditionCode, also the filter index of the image dialogs
-    std::string_view Signature;   // the image's bytes 0x10..0x1F as 32 upper-case hex digits
-    int16_t TeamCount = 0;        // teams in the image: 28 or 32
-    int16_t PlayersPerTeam = 0;   // players per team in the image: 30, 32 or 37
-    int16_t RosterChoices = 1;    // rosters the image holds (the import asks when more than 1)
+    int16_t Code = 0;           // EditionCode, also the filter index of the image dialogs
+    std::string_view Signature; // the image's bytes 0x10..0x1F as 32 upper-case hex digits
+    int16_t TeamCount = 0;      // teams in the image: 28 or 32
+    int16_t PlayersPerTeam = 0; // players per team in the image: 30, 32 or 37
+    int16_t RosterChoices = 1;  // rosters the image holds (the import asks when more than 1)
     RosterReader Read = nullptr;
     RosterWriter Write = nullptr;
 };

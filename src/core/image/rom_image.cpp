@@ -69,8 +69,19 @@ std::string_view RomImage::View(std::size_t offset, std::size_t length) const
 uint16_t RomImage::Read_Word_Le(std::size_t offset) const
 {
     Check_Range(offset, 2);
-    return static_cast<uint16_t>(static_cast<uint8_t>(Bytes_[offset]) |
-                                 static_cast<uint8_t>(Bytes_[offset + 1]) << 8);
+    return Get_Word_Le(Bytes_, offset);
+}
+
+uint16_t RomImage::Read_Word_Be(std::size_t offset) const
+{
+    Check_Range(offset, 2);
+    return Get_Word_Be(Bytes_, offset);
+}
+
+uint32_t RomImage::Read_Long_Be(std::size_t offset) const
+{
+    Check_Range(offset, 4);
+    return Get_Long_Be(Bytes_, offset);
 }
 
 void RomImage::Write(std::size_t offset, std::string_view bytes)
@@ -88,8 +99,9 @@ void RomImage::Write_Byte(std::size_t offset, uint8_t value)
 void RomImage::Write_Word_Le(std::size_t offset, uint16_t value)
 {
     Check_Range(offset, 2);
-    Bytes_[offset] = static_cast<char>(value & 0xFF);
-    Bytes_[offset + 1] = static_cast<char>(value >> 8);
+    std::string bytes;
+    Append_Word_Le(bytes, value);
+    Bytes_.replace(offset, 2, bytes);
 }
 
 void RomImage::Apply(const ImagePatch& patch)
@@ -112,10 +124,18 @@ void ImagePatch::Write_Word_Le(std::size_t offset, uint16_t value)
     Write(offset, std::move(bytes));
 }
 
-void Append_Word_Le(std::string& bytes, uint16_t value)
+void ImagePatch::Write_Word_Be(std::size_t offset, uint16_t value)
 {
-    bytes += static_cast<char>(value & 0xFF);
-    bytes += static_cast<char>(value >> 8);
+    std::string bytes;
+    Append_Word_Be(bytes, value);
+    Write(offset, std::move(bytes));
+}
+
+void ImagePatch::Write_Long_Be(std::size_t offset, uint32_t value)
+{
+    std::string bytes;
+    Append_Long_Be(bytes, value);
+    Write(offset, std::move(bytes));
 }
 
 void Check_Writable(const std::string& path)

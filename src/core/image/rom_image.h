@@ -4,6 +4,8 @@
 // Save, which replaces it atomically.
 #pragma once
 
+#include "model/byte_order.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -36,14 +38,13 @@ class ImagePatch
 
     void Write(std::size_t offset, std::string bytes);
     void Write_Word_Le(std::size_t offset, uint16_t value); // low byte first
+    void Write_Word_Be(std::size_t offset, uint16_t value); // high byte first
+    void Write_Long_Be(std::size_t offset, uint32_t value); // 32 bits, high byte first
     const std::vector<Change>& Changes() const { return Changes_; }
 
   private:
     std::vector<Change> Changes_;
 };
-
-// Appends a 16-bit little-endian word to bytes: for building pointer tables.
-void Append_Word_Le(std::string& bytes, uint16_t value);
 
 class RomImage
 {
@@ -66,6 +67,8 @@ class RomImage
     std::string Read(std::size_t offset, std::size_t length) const;
     std::string_view View(std::size_t offset, std::size_t length) const; // valid until a change
     uint16_t Read_Word_Le(std::size_t offset) const;                     // low byte first
+    uint16_t Read_Word_Be(std::size_t offset) const;                     // high byte first
+    uint32_t Read_Long_Be(std::size_t offset) const;                     // 32 bits, high byte first
 
     void Write(std::size_t offset, std::string_view bytes);
     void Write_Byte(std::size_t offset, uint8_t value);

@@ -1,6 +1,7 @@
 #include "ratings/rating_scale_file.h"
 
 #include "documents/file_io.h"
+#include "model/byte_order.h"
 
 #include <cstring>
 
@@ -12,16 +13,12 @@ constexpr std::size_t RecordSize = 26;
 
 int16_t Get_Int16(const std::string& bytes, std::size_t at)
 {
-    const auto lo = static_cast<unsigned char>(bytes[at]);
-    const auto hi = static_cast<unsigned char>(bytes[at + 1]);
-    return static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
+    return static_cast<int16_t>(Get_Word_Le(bytes, at));
 }
 
 void Put_Int16(std::string& bytes, int16_t value)
 {
-    const auto u = static_cast<uint16_t>(value);
-    bytes.push_back(static_cast<char>(u & 0xFF));
-    bytes.push_back(static_cast<char>(u >> 8));
+    Append_Word_Le(bytes, static_cast<uint16_t>(value));
 }
 
 } // namespace

@@ -52,6 +52,21 @@ TEST(RomImage, ReadsAndWritesInsideTheImage)
     EXPECT_EQ(image.Bytes(), std::string("\x7F\x34\x12\xBB", 4));
 }
 
+TEST(RomImage, BigEndianWordsReadAndPatchHighByteFirst)
+{
+    RomImage image(std::string("\x01\x02\x03\x04\x05", 5));
+    EXPECT_EQ(image.Read_Word_Be(1), 0x0203);
+    EXPECT_EQ(image.Read_Long_Be(1), 0x02030405u);
+    EXPECT_THROW(image.Read_Word_Be(4), ImageError);
+    EXPECT_THROW(image.Read_Long_Be(2), ImageError);
+
+    ImagePatch patch;
+    patch.Write_Word_Be(0, 0xA1B2);
+    patch.Write_Long_Be(1, 0xC3D4E5F6);
+    image.Apply(patch);
+    EXPECT_EQ(image.Bytes(), std::string("\xA1\xC3\xD4\xE5\xF6", 5));
+}
+
 TEST(RomImage, AnythingOutsideTheImageIsAnImageError)
 {
     RomImage image(std::string(8, 'x'));
