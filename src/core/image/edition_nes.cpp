@@ -1,5 +1,6 @@
 #include "image/edition_nes.h"
 
+#include "image/attribute_records.h"
 #include "image/image_routines.h"
 #include "image/web_address.h"
 #include "model/tables.h"
@@ -45,21 +46,11 @@ constexpr std::array<uint16_t, 27> FixedTextOffsets = {3,  6,  6,  6,  9,  12, 1
                                                        65, 68, 71, 74, 77, 80, 80, 80, 80};
 static_assert(WordBlock.size() == 80);
 
-// Record lengths by roster position: QB 5, OL 3, everyone else 4.
-constexpr std::size_t Record_Length(int n)
-{
-    if (n <= 1)
-        return 5;
-    if (n >= 12 && n <= 16)
-        return 3;
-    return 4;
-}
-
 constexpr std::size_t Team_Record_Bytes()
 {
     std::size_t total = 0;
     for (int n = 0; n < PlayersPerTeam; ++n)
-        total += Record_Length(n);
+        total += Short_Record_Length(n);
     return total;
 }
 static_assert(Team_Record_Bytes() == AttributeBytesPerTeam);
@@ -115,80 +106,6 @@ std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& ro
         list += (listed > 1 ? ", " : "") + city + " " + name;
     }
     return list.empty() ? std::string() : " Longer than before: " + list + ".";
-}
-
-std::string Player_Label(const TeamRecord& team, const PlayerRecord& player)
-{
-    return player.FirstName + " " + player.LastName + " (" + team.Abbreviation + ")";
-}
-
-std::string Attribute_Name(int n, int att)
-{
-    static constexpr std::array<std::string_view, 6> Base = {"RS", "RP", "MS", "HP", "BB", "AG"};
-    if (att < 6)
-        return std::string(Base[static_cast<std::size_t>(att)]);
-    const int position = Roster_Slot(EditionNes, n) / DepthCount;
-    return std::string(AttributeLabel(position, att - 6, 0));
-}
-
-// The nibble pair of two levels of a player, refused with the player's name
-// when a level does not fit.
-uint8_t Checked_Pair(const TeamRecord& team, const PlayerRecord& player, int n, int high, int low)
-{
-    for (const int att : {high, low}) {
-        const int level = player.Att[static_cast<std::size_t>(att)];
-        if (level > 15)
-            throw ImageError("The " + Attribute_Name(n, att) + " level " + std::to_string(level) +
-                             " of " + Player_Label(team, player) +
-                             " does not fit in the game image, which holds levels 0 to 15.");
-    }
-    return Nibble_Pair(player.Att[static_cast<std::size_t>(high)],
-                       player.Att[static_cast<std::size_t>(low)]);
-}
-
-void Read_Attribute_Record(std::string_view record, int n, PlayerRecord& player)
-{
-    auto high = [&](std::size_t k) { return Get_High_Nibble(record.substr(k, 1)); };
-    auto low = [&](std::size_t k) { return Get_Low_Nibble(record.substr(k, 1)); };
-    auto& att = player.Att;
-    att[1] = high(0); // RP:RS
-    att[0] = low(0);
-    att[2] = high(1); // MS:HP
-    att[3] = low(1);
-    player.Face = static_cast<unsigned char>(record[2]);
-    if (n <= 1) { // QB: PS:PC, PA:AR
-        att[6] = high(3);
-        att[7] = low(3);
-        att[8] = high(4);
-        att[9] = low(4);
-        att[4] = 1;
-        att[5] = 2;
-        att[10] = static_cast<int16_t>((att[7] + att[8] + att[9]) / 3);
-        return;
-    }
-    att[4] = 3;
-    att[5] = 7;
-    if (n >= 12 && n <= 16) // OL: nothing more
-        return;
-    att[6] = high(3);
-    att[7] = low(3);
-    if (n == 28) // K: KP:KA, and AB follows KA
-        att[8] = att[7];
-}
-
-std::string Attribute_Record(const TeamRecord& team, const PlayerRecord& player, int n)
-{
-    std::string record;
-    record += static_cast<char>(Checked_Pair(team, player, n, 1, 0));
-    record += static_cast<char>(Checked_Pair(team, player, n, 2, 3));
-    record += static_cast<char>(player.Face & 0xFF);
-    if (n <= 1) {
-        record += static_cast<char>(Checked_Pair(team, player, n, 6, 7));
-        record += static_cast<char>(Checked_Pair(team, player, n, 8, 9));
-    } else if (n < 12 || n > 16) {
-        record += static_cast<char>(Checked_Pair(team, player, n, 6, 7));
-    }
-    return record;
 }
 
 } // namespace
@@ -254,8 +171,8 @@ std::vector<TeamRecord> Read_Nes_Roster(const RomImage& image, GeneralInformatio
                                        }),
                           player);
         start = end;
-        const std::size_t length = Record_Length(n);
-        Read_Attribute_Record(stream.substr(at, length), n, player);
+        const std::size_t length = Short_Record_Length(n);
+        Read_Short_Attribute_Record(stream.substr(at, length), n, player);
         at += length;
     }
     return teams;
@@ -331,10 +248,7 @@ ImagePatch Write_Nes_Roster(const std::vector<TeamRecord>& romTeams,
     for (int i = 0; i < PlayerCount; ++i) {
         const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
         const PlayerRecord& player = team.Players[Roster_Slot(EditionNes, i)];
-        if (player.Number > 99)
-            throw ImageError("The jersey number " + std::to_string(player.Number) + " of " +
-                             Player_Label(team, player) +
-                             " does not fit in the game image, which holds numbers up to 99.");
+        Checked_Number(team, player); // refused with the player's name
         texts += Make_Player_Text(player);
         if (PlayerTextStart + texts.size() > PlayerTextLimit)
             throw ImageError("The player names do not fit in the game image from " +
@@ -350,7 +264,8 @@ ImagePatch Write_Nes_Roster(const std::vector<TeamRecord>& romTeams,
     stream.reserve(AttributeBytesPerTeam * TeamCount);
     for (int i = 0; i < PlayerCount; ++i) {
         const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        stream += Attribute_Record(team, team.Players[Roster_Slot(EditionNes, i)], i % 30);
+        stream += Short_Attribute_Record(team, team.Players[Roster_Slot(EditionNes, i)], EditionNes,
+                                         i % PlayersPerTeam);
     }
     patch.Write(AttributeStream, std::move(stream));
     return patch;

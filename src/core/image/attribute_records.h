@@ -1,0 +1,52 @@
+// The attribute record of the 30- and 32-player images (NES Gridvane with 30
+// players a team, SNES Gridvane with 32): RP:RS, MS:HP, the face, then the
+// position's own levels (QB two pairs, OL none, everyone else one pair).
+// Also the names and checks that every edition's writer gives its refusals.
+#pragma once
+
+#include "model/records.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace grv {
+
+// Bytes of the record of roster position n: QB 5, OL 3, everyone else 4.
+constexpr std::size_t Short_Record_Length(int n)
+{
+    if (n <= 1)
+        return 5;
+    if (n >= 12 && n <= 16)
+        return 3;
+    return 4;
+}
+
+// Reads the record of roster position n into Att 0..10 and Face, with the
+// values the record lacks (QB: BB 1, AG 2, CO the mean of PC, PA and AR;
+// others: BB 3, AG 7; K: AB = KA). record holds Short_Record_Length(n) bytes.
+void Read_Short_Attribute_Record(std::string_view record, int n, PlayerRecord& player);
+
+// The record of roster position n of a player of team in an image of the
+// edition. Throws ImageError naming the player when a written level is above 15.
+std::string Short_Attribute_Record(const TeamRecord& team, const PlayerRecord& player,
+                                   int16_t edition, int n);
+
+// "First Last (ABBR)": how refusals name a player.
+std::string Player_Label(const TeamRecord& team, const PlayerRecord& player);
+
+// The short name of Att(att) of roster position n of the edition: "RS".."AG",
+// then the position's own labels ("PS", "IN", ...).
+std::string Attribute_Name(int16_t edition, int n, int att);
+
+// The nibble pair of Att(high) and Att(low) of a player at roster position n,
+// refused with the player's name and the attribute when a level is above 15.
+uint8_t Checked_Nibble_Pair(const TeamRecord& team, const PlayerRecord& player, int16_t edition,
+                            int n, int high, int low);
+
+// The player's Number as its BCD byte (a negative number gives 0x00), refused
+// with the player's name when it is above 99.
+uint8_t Checked_Number(const TeamRecord& team, const PlayerRecord& player);
+
+} // namespace grv
