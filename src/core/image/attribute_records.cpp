@@ -7,6 +7,19 @@
 #include <array>
 
 namespace grv {
+namespace {
+
+void Check_Level(const TeamRecord& team, const PlayerRecord& player, int16_t edition, int n,
+                 int att)
+{
+    const int level = player.Att[static_cast<std::size_t>(att)];
+    if (level > 15)
+        throw ImageError("The " + Attribute_Name(edition, n, att) + " level " +
+                         std::to_string(level) + " of " + Player_Label(team, player) +
+                         " does not fit in the game image, which holds levels 0 to 15.");
+}
+
+} // namespace
 
 void Read_Short_Attribute_Record(std::string_view record, int n, PlayerRecord& player)
 {
@@ -54,6 +67,57 @@ std::string Short_Attribute_Record(const TeamRecord& team, const PlayerRecord& p
     return record;
 }
 
+void Read_Long_Attribute_Record(std::string_view record, int n, PlayerRecord& player)
+{
+    auto high = [&](std::size_t k) { return Get_High_Nibble(record.substr(k, 1)); };
+    auto low = [&](std::size_t k) { return Get_Low_Nibble(record.substr(k, 1)); };
+    auto& att = player.Att;
+    att.fill(0);
+    att[1] = high(0); // RP:RS
+    att[0] = low(0);
+    att[2] = high(1); // MS:HP
+    att[3] = low(1);
+    att[4] = high(2); // BB:AG
+    att[5] = low(2);
+    player.Face = static_cast<unsigned char>(record[3]);
+    if (n >= 12 && n <= 16) // OL: nothing more
+        return;
+    att[6] = high(4);
+    att[7] = low(4);
+    if (n <= 1) { // QB: PA:AR, CO in the high nibble
+        att[8] = high(5);
+        att[9] = low(5);
+        att[10] = high(6);
+    } else if (n == 35) { // K: AB:Att(9)
+        att[8] = high(5);
+        att[9] = low(5);
+    }
+}
+
+std::string Long_Attribute_Record(const TeamRecord& team, const PlayerRecord& player,
+                                  int16_t edition, int n)
+{
+    auto pair = [&](int high, int low) {
+        return static_cast<char>(Checked_Nibble_Pair(team, player, edition, n, high, low));
+    };
+    std::string record;
+    record += pair(1, 0);
+    record += pair(2, 3);
+    record += pair(4, 5);
+    record += static_cast<char>(player.Face & 0xFF);
+    if (n >= 12 && n <= 16)
+        return record;
+    record += pair(6, 7);
+    if (n <= 1) {
+        record += pair(8, 9);
+        Check_Level(team, player, edition, n, 10);
+        record += static_cast<char>(Nibble_Pair(player.Att[10], 0));
+    } else if (n == 35) {
+        record += pair(8, 9);
+    }
+    return record;
+}
+
 std::string Player_Label(const TeamRecord& team, const PlayerRecord& player)
 {
     return player.FirstName + " " + player.LastName + " (" + team.Abbreviation + ")";
@@ -71,13 +135,8 @@ std::string Attribute_Name(int16_t edition, int n, int att)
 uint8_t Checked_Nibble_Pair(const TeamRecord& team, const PlayerRecord& player, int16_t edition,
                             int n, int high, int low)
 {
-    for (const int att : {high, low}) {
-        const int level = player.Att[static_cast<std::size_t>(att)];
-        if (level > 15)
-            throw ImageError("The " + Attribute_Name(edition, n, att) + " level " +
-                             std::to_string(level) + " of " + Player_Label(team, player) +
-                             " does not fit in the game image, which holds levels 0 to 15.");
-    }
+    Check_Level(team, player, edition, n, high);
+    Check_Level(team, player, edition, n, low);
     return Nibble_Pair(player.Att[static_cast<std::size_t>(high)],
                        player.Att[static_cast<std::size_t>(low)]);
 }

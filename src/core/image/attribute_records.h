@@ -33,6 +33,30 @@ void Read_Short_Attribute_Record(std::string_view record, int n, PlayerRecord& p
 std::string Short_Attribute_Record(const TeamRecord& team, const PlayerRecord& player,
                                    int16_t edition, int n);
 
+// The attribute record of the Sega Gridvane III and SNES Gridvane III images
+// (37 players a team): RP:RS, MS:HP, BB:AG, the face, then the position's own
+// levels: QB PS:PC, PA:AR, CO:0; RB, WR, TE, DL, LB, DB and P one pair; OL
+// none; K KP:KA, AB:Att(9).
+constexpr std::size_t Long_Record_Length(int n)
+{
+    if (n <= 1)
+        return 7;
+    if (n >= 12 && n <= 16)
+        return 4;
+    if (n == 35)
+        return 6;
+    return 5;
+}
+
+// Reads the record of roster position n (Long_Record_Length(n) bytes) into
+// Att 0..10 and Face; what the record does not hold is 0, with no other default.
+void Read_Long_Attribute_Record(std::string_view record, int n, PlayerRecord& player);
+
+// The record of roster position n; throws ImageError naming the player when a
+// written level is above 15.
+std::string Long_Attribute_Record(const TeamRecord& team, const PlayerRecord& player,
+                                  int16_t edition, int n);
+
 // "First Last (ABBR)": how refusals name a player.
 std::string Player_Label(const TeamRecord& team, const PlayerRecord& player);
 
