@@ -1,6 +1,6 @@
 #include "exportwizard/export_wizard.h"
 
-#include "exportwizard/form_look.h"
+#include "platform/form_look.h"
 #include "exportwizard/team_chooser.h"
 #include "model/roster.h"
 #include "model/tables.h"

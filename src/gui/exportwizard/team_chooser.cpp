@@ -1,6 +1,6 @@
 #include "exportwizard/team_chooser.h"
 
-#include "exportwizard/form_look.h"
+#include "platform/form_look.h"
 #include "model/roster.h"
 #include "model/text.h"
 #include "platform/text_conversion.h"

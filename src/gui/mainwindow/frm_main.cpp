@@ -161,15 +161,6 @@ std::string frmMain::Program_File(const std::string& name) const
     return ProgramFolder + "/" + name;
 }
 
-void frmMain::Report_Failure(const std::string& file, const std::string& cause)
-{
-    // Most causes are sentences that name the file already.
-    QString text = Message_To_QString(cause);
-    if (!file.empty() && cause.find(file) == std::string::npos)
-        text = QString("A problem with the file %1:\r%2").arg(Path_To_QString(file), text);
-    Message_Box(text, ReadMe, MessageIcon::Information, this);
-}
-
 // ---- start-up and shut-down ----
 
 void frmMain::MDIForm_Load()
@@ -320,7 +311,7 @@ void frmMain::mnuFileOpen_Click()
             return;
         }
     } catch (const std::exception& failure) {
-        Report_Failure(path, failure.what());
+        Report_Failure(path, failure.what(), this);
         return;
     }
     Add_Recent_File(*Store, path);
@@ -333,7 +324,7 @@ void frmMain::mnuFileSave_Click()
     try {
         Save_Data_File(State, State.DataFileName);
     } catch (const std::exception& failure) {
-        Report_Failure(State.DataFileName, failure.what());
+        Report_Failure(State.DataFileName, failure.what(), this);
     }
 }
 
@@ -349,7 +340,7 @@ void frmMain::mnuFileSaveAs_Click()
     try {
         Save_Data_File(State, path);
     } catch (const std::exception& failure) {
-        Report_Failure(path, failure.what());
+        Report_Failure(path, failure.what(), this);
         return;
     }
     State.DataFileName = path;
@@ -371,9 +362,10 @@ void frmMain::mnuFileLoadRatingScale_Click()
         if (Load_Rating_Scale(State.RatingScale, State.ScaleFileName) == ScaleLoadResult::NotAScale)
             Report_Failure(State.ScaleFileName,
                            "The file " + State.ScaleFileName +
-                               " is not a rating-scale file; the rating scale is unchanged.");
+                               " is not a rating-scale file; the rating scale is unchanged.",
+                           this);
     } catch (const std::exception& failure) {
-        Report_Failure(State.ScaleFileName, failure.what());
+        Report_Failure(State.ScaleFileName, failure.what(), this);
     }
 }
 
@@ -390,7 +382,7 @@ void frmMain::mnuSaveRatingScaleAs_Click()
     try {
         Save_Rating_Scale(State.RatingScale, State.ScaleFileName);
     } catch (const std::exception& failure) {
-        Report_Failure(State.ScaleFileName, failure.what());
+        Report_Failure(State.ScaleFileName, failure.what(), this);
     }
 }
 
@@ -444,7 +436,7 @@ void frmMain::mnuFileRecent_Click(int index)
     try {
         opened = Open_Data_File(State, path);
     } catch (const std::exception& failure) {
-        Report_Failure(path, failure.what());
+        Report_Failure(path, failure.what(), this);
         return;
     }
     if (opened) {

@@ -35,13 +35,6 @@ class frmMain : public QMainWindow
     // Shows the window at its initial outer size, centred on its screen.
     void Show_Centred();
 
-    // The title of every notice and refusal.
-    static constexpr const char* ReadMe = "Read Me";
-
-    // Tells the user that a command failed for a reason other than Cancel:
-    // a "Read Me" box with the cause, a sentence, and the file it concerns.
-    void Report_Failure(const std::string& file, const std::string& cause);
-
     // Start-up and shut-down.
     void MDIForm_Load();
     void MDIForm_Unload();

@@ -63,7 +63,7 @@ void Show_Unsupported(QWidget* parent)
 {
     Message_Box(QString::fromUtf8(UnsupportedRomMessage.data(),
                                   static_cast<qsizetype>(UnsupportedRomMessage.size())),
-                frmMain::ReadMe, MessageIcon::Information, parent);
+                ReadMe, MessageIcon::Information, parent);
 }
 
 // Raised for an answer to the roster prompt that is no number.
@@ -139,9 +139,9 @@ void frmMain::mnuFileImportData_Click()
         State.GeneralInformation = std::move(information);
     } catch (const DialogCancelled&) {
     } catch (const std::exception& failure) {
-        Report_Failure(path, failure.what());
+        Report_Failure(path, failure.what(), this);
     } catch (...) {
-        Report_Failure(path, "The import ended because of an unexpected error.");
+        Report_Failure(path, "The import ended because of an unexpected error.", this);
     }
 }
 
@@ -180,10 +180,12 @@ void frmMain::mnuFileExportData_Click()
         image.Save(path);
     } catch (const DialogCancelled&) {
     } catch (const std::exception& failure) {
-        Report_Failure(path, failure.what());
+        Report_Failure(path, failure.what(), this);
     } catch (...) {
-        Report_Failure(path, "The export ended because of an unexpected error; the game image "
-                             "was not changed.");
+        Report_Failure(path,
+                       "The export ended because of an unexpected error; the game image "
+                       "was not changed.",
+                       this);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include "platform/modal.h"
+#include "platform/text_conversion.h"
 
 #include <QInputDialog>
 #include <QLabel>
@@ -76,6 +77,15 @@ void Message_Box(const QString& text, const QString& title, MessageIcon icon, QW
     // File names and team names may hold "<" or "&"; show them as they are.
     box.setTextFormat(Qt::PlainText);
     Show_Modal(box);
+}
+
+void Report_Failure(const std::string& file, const std::string& cause, QWidget* parent)
+{
+    // Most causes are sentences that name the file already.
+    QString text = Message_To_QString(cause);
+    if (!file.empty() && cause.find(file) == std::string::npos)
+        text = QString("A problem with the file %1:\r%2").arg(Path_To_QString(file), text);
+    Message_Box(text, ReadMe, MessageIcon::Information, parent);
 }
 
 QString Input_Box(const QString& prompt, const QString& title, const QString& defaultAnswer,

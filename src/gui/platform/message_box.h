@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <deque>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -12,10 +13,18 @@ namespace grv {
 
 enum class MessageIcon { None, Information, Exclamation, Critical };
 
+// The title of every notice and refusal.
+inline constexpr const char* ReadMe = "Read Me";
+
 // A carriage return in text is a line break. An empty title shows the
 // program's default title "GRVkit99".
 void Message_Box(const QString& text, const QString& title, MessageIcon icon,
                  QWidget* parent = nullptr);
+
+// Tells the user that a command failed for a reason other than Cancel: a
+// "Read Me" box with the cause (a sentence in the roster's code page), and the
+// file it concerns (a path) where the cause does not name it already.
+void Report_Failure(const std::string& file, const std::string& cause, QWidget* parent);
 
 // The answer typed, or an empty text for Cancel.
 QString Input_Box(const QString& prompt, const QString& title, const QString& defaultAnswer,

@@ -1,5 +1,5 @@
-// What the wizard and the team chooser share in how they look and where they
-// appear: the form font and centring on the screen.
+// What every window and dialog shares in how it looks and where it appears:
+// the form font, and centring on the screen or on the window that opens it.
 #pragma once
 
 class QWidget;
@@ -11,5 +11,8 @@ void Apply_Form_Font(QWidget& form);
 
 // Places the window's frame in the middle of the available area of its screen.
 void Centre_On_Screen(QWidget& form);
+
+// Places the window's frame in the middle of owner's frame, kept on owner's screen.
+void Centre_On_Owner(QWidget& form, const QWidget& owner);
 
 } // namespace grv

@@ -1,9 +1,10 @@
-#include "exportwizard/form_look.h"
+#include "platform/form_look.h"
 
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace grv {
 
@@ -25,6 +26,20 @@ void Centre_On_Screen(QWidget& form)
     const QRect area = screen->availableGeometry();
     QRect frame = form.frameGeometry();
     frame.moveCenter(area.center());
+    form.move(frame.topLeft());
+}
+
+void Centre_On_Owner(QWidget& form, const QWidget& owner)
+{
+    QRect frame = form.frameGeometry();
+    frame.moveCenter(owner.frameGeometry().center());
+    if (const QScreen* screen = owner.screen()) {
+        const QRect area = screen->availableGeometry();
+        frame.moveLeft(
+            std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
+        frame.moveTop(
+            std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
+    }
     form.move(frame.topLeft());
 }
 
