@@ -1,11 +1,7 @@
 #include "mainwindow/frm_main.h"
 
-#include "documents/data_file.h"
 #include "documents/file_io.h"
 #include "documents/settings_file.h"
-#include "image/web_address.h"
-#include "model/roster.h"
-#include "platform/message_box.h"
 #include "platform/program_icon.h"
 #include "platform/settings_store.h"
 #include "platform/text_conversion.h"
@@ -19,7 +15,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
-#include <algorithm>
 #include <exception>
 
 namespace grv {
@@ -33,15 +28,6 @@ const char* const Caption = "Gridvane Kit 99 [Version 0.71]";
 const char* const SettingsFileName = "grvkit99.ini";
 const char* const DefaultScaleFileName = "default.trs";
 const char* const SettingsSection = "files";
-
-const char* const DataFileFilter = "GRVkit 99 Data File (*.grv)|*.grv|All Files (*.*)|*";
-const char* const ScaleFileFilter = "GRVkit 99 Rating Scales (*.trs)|*.trs|All Files (*.*)|*";
-constexpr int32_t DialogFlags = 4; // no read-only box, no prompts, no default extension
-
-// The About box, six lines.
-const char* const AboutBanner = "GRVkit 99 by the Gridvane Kit team";
-const char* const AboutTitleLine = "Gridvane Kit 99";
-const char* const AboutYearsLine = "1999-2026 The Gridvane Kit team";
 
 } // namespace
 
@@ -287,123 +273,7 @@ void frmMain::mnuView_Click()
     mnuViewPlayerRatings->setEnabled(State.TeamCount > 0);
 }
 
-// ---- File menu ----
-
-void frmMain::mnuFileNew_Click()
-{
-    New_Roster(State);
-}
-
-void frmMain::mnuFileOpen_Click()
-{
-    // The roster is emptied before the dialog, whatever the dialog brings.
-    mnuFileNew_Click();
-    Prepare_File_Dialog(DataFileFilter);
-    try {
-        CommonDialog1.ShowOpen(this);
-    } catch (const DialogCancelled&) {
-        return;
-    }
-    const std::string path = CommonDialog1.FileName;
-    try {
-        if (!Open_Data_File(State, path)) {
-            Message_Box("The file cannot be opened.", ReadMe, MessageIcon::Information, this);
-            return;
-        }
-    } catch (const std::exception& failure) {
-        Report_Failure(path, failure.what(), this);
-        return;
-    }
-    Add_Recent_File(*Store, path);
-    Update_Recent_Menu();
-    State.DataFileName = path;
-}
-
-void frmMain::mnuFileSave_Click()
-{
-    try {
-        Save_Data_File(State, State.DataFileName);
-    } catch (const std::exception& failure) {
-        Report_Failure(State.DataFileName, failure.what(), this);
-    }
-}
-
-void frmMain::mnuFileSaveAs_Click()
-{
-    Prepare_File_Dialog(DataFileFilter);
-    try {
-        CommonDialog1.ShowSave(this);
-    } catch (const DialogCancelled&) {
-        return;
-    }
-    const std::string path = CommonDialog1.FileName;
-    try {
-        Save_Data_File(State, path);
-    } catch (const std::exception& failure) {
-        Report_Failure(path, failure.what(), this);
-        return;
-    }
-    State.DataFileName = path;
-}
-
-void frmMain::mnuFileLoadRatingScale_Click()
-{
-    Prepare_File_Dialog(ScaleFileFilter, State.ScaleFileName);
-    CommonDialog1.FilterIndex = 0;
-    try {
-        CommonDialog1.ShowOpen(this);
-    } catch (const DialogCancelled&) {
-        return;
-    }
-    // Remembered before reading, so that the next dialog starts at this file
-    // even when it turns out not to be a scale.
-    State.ScaleFileName = CommonDialog1.FileName;
-    try {
-        if (Load_Rating_Scale(State.RatingScale, State.ScaleFileName) == ScaleLoadResult::NotAScale)
-            Report_Failure(State.ScaleFileName,
-                           "The file " + State.ScaleFileName +
-                               " is not a rating-scale file; the rating scale is unchanged.",
-                           this);
-    } catch (const std::exception& failure) {
-        Report_Failure(State.ScaleFileName, failure.what(), this);
-    }
-}
-
-void frmMain::mnuSaveRatingScaleAs_Click()
-{
-    Prepare_File_Dialog(ScaleFileFilter, State.ScaleFileName);
-    CommonDialog1.FilterIndex = 0;
-    try {
-        CommonDialog1.ShowSave(this);
-    } catch (const DialogCancelled&) {
-        return;
-    }
-    State.ScaleFileName = CommonDialog1.FileName;
-    try {
-        Save_Rating_Scale(State.RatingScale, State.ScaleFileName);
-    } catch (const std::exception& failure) {
-        Report_Failure(State.ScaleFileName, failure.what(), this);
-    }
-}
-
-void frmMain::Prepare_File_Dialog(const std::string& filter)
-{
-    CommonDialog1.CancelError = true;
-    CommonDialog1.Flags = DialogFlags;
-    CommonDialog1.Filter = filter;
-}
-
-void frmMain::Prepare_File_Dialog(const std::string& filter, const std::string& rememberedFile)
-{
-    Prepare_File_Dialog(filter);
-    if (!rememberedFile.empty()) {
-        CommonDialog1.FileName = Right_Of_Last(rememberedFile, "/");
-        CommonDialog1.InitDir = Left_Of_Last(rememberedFile, "/");
-    } else {
-        CommonDialog1.InitDir = ProgramFolder;
-        CommonDialog1.FileName.clear();
-    }
-}
+// ---- the recent-file list in the File menu ----
 
 void frmMain::Update_Recent_Menu()
 {
@@ -419,65 +289,6 @@ void frmMain::Update_Recent_Menu()
         anyShown = true;
     }
     mnuFileB2->setVisible(anyShown);
-}
-
-void frmMain::mnuFileRecent_Click(int index)
-{
-    // Unlike Open, no New: a file that cannot be opened leaves the roster alone.
-    const std::string path = Recent_File(*Store, index);
-    if (!File_Exists(path)) {
-        Message_Box("The file has either been moved or deleted.", ReadMe, MessageIcon::Information,
-                    this);
-        Remove_Recent_File(*Store, index);
-        Update_Recent_Menu();
-        return;
-    }
-    bool opened = false;
-    try {
-        opened = Open_Data_File(State, path);
-    } catch (const std::exception& failure) {
-        Report_Failure(path, failure.what(), this);
-        return;
-    }
-    if (opened) {
-        Add_Recent_File(*Store, path);
-        Update_Recent_Menu();
-        State.DataFileName = path;
-        return;
-    }
-    Message_Box("The file cannot be opened.", ReadMe, MessageIcon::Information, this);
-    Remove_Recent_File(*Store, index);
-    Update_Recent_Menu();
-}
-
-void frmMain::mnuFileExit_Click()
-{
-    close();
-}
-
-// ---- Edit and Help menus ----
-
-void frmMain::mnuEditSwapDefensiveBacks_Click()
-{
-    // DB depths 2 and 4, 3 and 5 change places; depths 0, 1 and 6 stay.
-    constexpr int Db = 7;
-    const int teams = std::min<int>(State.TeamCount, static_cast<int>(State.Teams.size()));
-    for (int t = 0; t < teams; ++t) {
-        auto& players = State.Teams[t].Players;
-        Swap_Players(players[Slot_Of(Db, 2)], players[Slot_Of(Db, 4)]);
-        Swap_Players(players[Slot_Of(Db, 3)], players[Slot_Of(Db, 5)]);
-    }
-    Message_Box("The Defensive Backs have been swapped.\r"
-                "Swapping them again will return the roster to the original order.",
-                ReadMe, MessageIcon::Information, this);
-}
-
-void frmMain::mnuHelpAbout_Click()
-{
-    const QString text =
-        QStringList{AboutBanner, "", AboutTitleLine, AboutYearsLine, "", To_QString(WebAddress)}
-            .join('\r');
-    Message_Box(text, "About GRVkit 99", MessageIcon::Information, this);
 }
 
 } // namespace grv

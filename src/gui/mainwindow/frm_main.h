@@ -1,7 +1,9 @@
-// frmMain: the main window. It owns the roster of the run, the one file
-// dialog every file command shares, the menus with their enabling, start-up
-// (MDIForm_Load, run when the window is built) and shut-down (MDIForm_Unload,
-// run when it closes), and the commands of the File, Edit and Help menus.
+// frmMain: the main window. It owns the roster of the run and the one file
+// dialog every file command shares. frm_main.cpp holds the menus with their
+// enabling, start-up (MDIForm_Load, run when the window is built), shut-down
+// (MDIForm_Unload, run when it closes) and the geometry; the commands live by
+// menu in file_commands.cpp, image_commands.cpp, edit_commands.cpp and
+// help_commands.cpp.
 #pragma once
 
 #include "documents/recent_files.h"
@@ -10,7 +12,10 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -19,6 +24,23 @@ class QMdiArea;
 class QMenu;
 
 namespace grv {
+
+// What a command sets in the shared dialog besides cancel-as-failure and
+// flags 4; whatever it leaves unset stays as the previous use left it.
+struct FileDialogSetup
+{
+    bool Save = false; // the save dialog, else the open dialog
+    std::string Filter;
+    std::optional<int16_t> FilterIndex{};
+    // The dialog starts at this remembered file (its name, in its folder), or,
+    // when it is empty, in the program's folder with an empty name.
+    std::optional<std::string> RememberedFile{};
+    // Set after RememberedFile, for a command that names them itself.
+    std::optional<std::string> FileName{};
+    std::optional<std::string> InitDir{};
+    // The cause shown for a failure that brings no words of its own.
+    std::string UnexpectedFailure = "The command ended because of an unexpected error.";
+};
 
 class frmMain : public QMainWindow
 {
@@ -44,28 +66,34 @@ class frmMain : public QMainWindow
     void mnuEdit_Click();
     void mnuView_Click();
 
-    // Commands.
+    // Commands of the File menu (file_commands.cpp).
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
-    void mnuFileImportData_Click(); // image_commands.cpp
-    void mnuFileExportData_Click(); // image_commands.cpp
     void mnuFileLoadRatingScale_Click();
     void mnuSaveRatingScaleAs_Click();
     void mnuFileRecent_Click(int index);
     void mnuFileExit_Click();
+    // image_commands.cpp
+    void mnuFileImportData_Click();
+    void mnuFileExportData_Click();
+    // edit_commands.cpp
     void mnuEditSwapDefensiveBacks_Click();
+    // help_commands.cpp
     void mnuHelpAbout_Click();
 
     // Shows the recent-file list of the store in the File menu.
     void Update_Recent_Menu();
 
-    // Every file command's first step: Cancel as the command's failure, flags
-    // 4 and its filter. With a remembered file the dialog starts at it, else
-    // in the program's folder with an empty name.
-    void Prepare_File_Dialog(const std::string& filter);
-    void Prepare_File_Dialog(const std::string& filter, const std::string& rememberedFile);
+    // Every command that asks for a file runs through this: the shared dialog
+    // is prepared (Cancel as failure, flags 4, then setup) and shown; Cancel
+    // ends the command silently; otherwise body runs with the chosen path.
+    // The body ends quietly by returning, after any message of its own; a
+    // DialogCancelled it throws ends the command as Cancel does; any other
+    // failure it throws is reported by Report_Failure naming the path.
+    void Run_Dialog_Command(const FileDialogSetup& setup,
+                            const std::function<void(const std::string& path)>& body);
 
     ProgramState State;
     CommonDialog CommonDialog1;
@@ -107,6 +135,12 @@ class frmMain : public QMainWindow
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
+  signals:
+    // The roster was emptied or replaced (New, which Open and Import run
+    // first, an Open, a recent entry read, an import). A window that holds
+    // rows of the roster must drop them unwritten: they belong to the old one.
+    void Roster_Replaced();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -114,6 +148,7 @@ class frmMain : public QMainWindow
   private:
     void Build_Menus();
     void Fit_Frame();
+    void Prepare_File_Dialog(const FileDialogSetup& setup);
     // Path of a file in the program's folder.
     std::string Program_File(const std::string& name) const;
 

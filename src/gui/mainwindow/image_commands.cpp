@@ -97,12 +97,13 @@ void frmMain::mnuFileImportData_Click()
 {
     // The roster is emptied before the dialog, whatever the dialog brings.
     mnuFileNew_Click();
-    Prepare_File_Dialog(std::string(ImageFileFilter), State.RomFileName);
-    CommonDialog1.FilterIndex = 0;
-    std::string path;
-    try {
-        CommonDialog1.ShowOpen(this);
-        path = CommonDialog1.FileName;
+    const FileDialogSetup setup{
+        .Filter = std::string(ImageFileFilter),
+        .FilterIndex = 0,
+        .RememberedFile = State.RomFileName,
+        .UnexpectedFailure = "The import ended because of an unexpected error.",
+    };
+    Run_Dialog_Command(setup, [this](const std::string& path) {
         // Remembered at once, so that the next dialog starts at this image
         // even when it cannot be imported.
         State.RomFileName = path;
@@ -137,22 +138,21 @@ void frmMain::mnuFileImportData_Click()
         State.Teams = std::move(teams);
         State.TeamCount = count;
         State.GeneralInformation = std::move(information);
-    } catch (const DialogCancelled&) {
-    } catch (const std::exception& failure) {
-        Report_Failure(path, failure.what(), this);
-    } catch (...) {
-        Report_Failure(path, "The import ended because of an unexpected error.", this);
-    }
+        emit Roster_Replaced();
+    });
 }
 
 void frmMain::mnuFileExportData_Click()
 {
     // The filter index stays as the shared dialog last had it.
-    Prepare_File_Dialog(std::string(ImageFileFilter), State.RomFileName);
-    std::string path;
-    try {
-        CommonDialog1.ShowSave(this);
-        path = CommonDialog1.FileName;
+    const FileDialogSetup setup{
+        .Save = true,
+        .Filter = std::string(ImageFileFilter),
+        .RememberedFile = State.RomFileName,
+        .UnexpectedFailure =
+            "The export ended because of an unexpected error; the game image was not changed.",
+    };
+    Run_Dialog_Command(setup, [this](const std::string& path) {
         if (Filter_Unsupported(CommonDialog1.FilterIndex)) {
             Show_Unsupported(this);
             return;
@@ -178,15 +178,7 @@ void frmMain::mnuFileExportData_Click()
                         MessageIcon::Critical, this);
         });
         image.Save(path);
-    } catch (const DialogCancelled&) {
-    } catch (const std::exception& failure) {
-        Report_Failure(path, failure.what(), this);
-    } catch (...) {
-        Report_Failure(path,
-                       "The export ended because of an unexpected error; the game image "
-                       "was not changed.",
-                       this);
-    }
+    });
 }
 
 } // namespace grv

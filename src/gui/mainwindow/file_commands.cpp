@@ -1,0 +1,177 @@
+// The File menu's commands of frmMain: New, Open, Save, Save As, the recent
+// entries, the two rating-scale commands and Exit, and the one routine that
+// runs every command's file dialog and its failures.
+#include "mainwindow/frm_main.h"
+
+#include "documents/data_file.h"
+#include "documents/file_io.h"
+#include "model/roster.h"
+#include "platform/message_box.h"
+#include "ratings/rating_scale_file.h"
+
+#include <exception>
+
+namespace grv {
+namespace {
+
+const char* const DataFileFilter = "GRVkit 99 Data File (*.grv)|*.grv|All Files (*.*)|*";
+const char* const ScaleFileFilter = "GRVkit 99 Rating Scales (*.trs)|*.trs|All Files (*.*)|*";
+constexpr int32_t DialogFlags = 4; // no read-only box, no prompts, no default extension
+
+} // namespace
+
+// ---- the shared dialog ----
+
+void frmMain::Prepare_File_Dialog(const FileDialogSetup& setup)
+{
+    CommonDialog1.CancelError = true;
+    CommonDialog1.Flags = DialogFlags;
+    CommonDialog1.Filter = setup.Filter;
+    if (setup.FilterIndex)
+        CommonDialog1.FilterIndex = *setup.FilterIndex;
+    if (setup.RememberedFile) {
+        if (!setup.RememberedFile->empty()) {
+            CommonDialog1.FileName = Right_Of_Last(*setup.RememberedFile, "/");
+            CommonDialog1.InitDir = Left_Of_Last(*setup.RememberedFile, "/");
+        } else {
+            CommonDialog1.InitDir = ProgramFolder;
+            CommonDialog1.FileName.clear();
+        }
+    }
+    if (setup.FileName)
+        CommonDialog1.FileName = *setup.FileName;
+    if (setup.InitDir)
+        CommonDialog1.InitDir = *setup.InitDir;
+}
+
+void frmMain::Run_Dialog_Command(const FileDialogSetup& setup,
+                                 const std::function<void(const std::string& path)>& body)
+{
+    std::string path;
+    try {
+        Prepare_File_Dialog(setup);
+        if (setup.Save)
+            CommonDialog1.ShowSave(this);
+        else
+            CommonDialog1.ShowOpen(this);
+        path = CommonDialog1.FileName;
+        body(path);
+    } catch (const DialogCancelled&) {
+    } catch (const std::exception& failure) {
+        Report_Failure(path, failure.what(), this);
+    } catch (...) {
+        Report_Failure(path, setup.UnexpectedFailure, this);
+    }
+}
+
+// ---- New, Open, Save, Save As ----
+
+void frmMain::mnuFileNew_Click()
+{
+    New_Roster(State);
+    emit Roster_Replaced();
+}
+
+void frmMain::mnuFileOpen_Click()
+{
+    // The roster is emptied before the dialog, whatever the dialog brings.
+    mnuFileNew_Click();
+    Run_Dialog_Command({.Filter = DataFileFilter}, [this](const std::string& path) {
+        if (!Open_Data_File(State, path)) {
+            Message_Box("The file cannot be opened.", ReadMe, MessageIcon::Information, this);
+            return;
+        }
+        Add_Recent_File(*Store, path);
+        Update_Recent_Menu();
+        State.DataFileName = path;
+        emit Roster_Replaced();
+    });
+}
+
+void frmMain::mnuFileSave_Click()
+{
+    try {
+        Save_Data_File(State, State.DataFileName);
+    } catch (const std::exception& failure) {
+        Report_Failure(State.DataFileName, failure.what(), this);
+    }
+}
+
+void frmMain::mnuFileSaveAs_Click()
+{
+    Run_Dialog_Command({.Save = true, .Filter = DataFileFilter}, [this](const std::string& path) {
+        Save_Data_File(State, path);
+        State.DataFileName = path;
+    });
+}
+
+// ---- the recent entries ----
+
+void frmMain::mnuFileRecent_Click(int index)
+{
+    // Unlike Open, no New: a file that cannot be opened leaves the roster alone.
+    const std::string path = Recent_File(*Store, index);
+    if (!File_Exists(path)) {
+        Message_Box("The file has either been moved or deleted.", ReadMe, MessageIcon::Information,
+                    this);
+        Remove_Recent_File(*Store, index);
+        Update_Recent_Menu();
+        return;
+    }
+    bool opened = false;
+    try {
+        opened = Open_Data_File(State, path);
+    } catch (const std::exception& failure) {
+        Report_Failure(path, failure.what(), this);
+        return;
+    }
+    if (opened) {
+        Add_Recent_File(*Store, path);
+        Update_Recent_Menu();
+        State.DataFileName = path;
+        emit Roster_Replaced();
+        return;
+    }
+    Message_Box("The file cannot be opened.", ReadMe, MessageIcon::Information, this);
+    Remove_Recent_File(*Store, index);
+    Update_Recent_Menu();
+}
+
+// ---- the rating scale ----
+
+void frmMain::mnuFileLoadRatingScale_Click()
+{
+    const FileDialogSetup setup{
+        .Filter = ScaleFileFilter, .FilterIndex = 0, .RememberedFile = State.ScaleFileName};
+    Run_Dialog_Command(setup, [this](const std::string& path) {
+        // Remembered before reading, so that the next dialog starts at this
+        // file even when it turns out not to be a scale.
+        State.ScaleFileName = path;
+        if (Load_Rating_Scale(State.RatingScale, path) == ScaleLoadResult::NotAScale)
+            Report_Failure(path,
+                           "The file " + path +
+                               " is not a rating-scale file; the rating scale is unchanged.",
+                           this);
+    });
+}
+
+void frmMain::mnuSaveRatingScaleAs_Click()
+{
+    const FileDialogSetup setup{.Save = true,
+                                .Filter = ScaleFileFilter,
+                                .FilterIndex = 0,
+                                .RememberedFile = State.ScaleFileName};
+    Run_Dialog_Command(setup, [this](const std::string& path) {
+        State.ScaleFileName = path;
+        Save_Rating_Scale(State.RatingScale, path);
+    });
+}
+
+// ---- Exit ----
+
+void frmMain::mnuFileExit_Click()
+{
+    close();
+}
+
+} // namespace grv
