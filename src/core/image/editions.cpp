@@ -1,5 +1,6 @@
 #include "image/editions.h"
 
+#include "image/editions/nes.h"
 #include "image/image_routines.h"
 #include "model/tables.h"
 
@@ -8,26 +9,63 @@
 namespace grv {
 namespace {
 
-struct KnownSignature
-{
-    std::string_view Signature;
-    int16_t Edition;
-};
-
-// Tested in this order.
-constexpr std::array<KnownSignature, 6> KnownSignatures = {{
-    {"38807480B080EC8028816481A081DC81", EditionNes},
-    {"00000578000005820000058C00000596", EditionSega1},
-    {"000005B0000005BA000005C4000005CE", EditionSega2},
-    {"000005BC000005C6000005D0000005DA", EditionSega3},
-    {"A2FF1F9AA900005BE220A98048AB2200", EditionSnes1},
-    {"A2FF079AA900005BE220A98048AB2200", EditionSnes3},
-}};
-
 constexpr std::size_t SignatureOffset = 0x10;
 constexpr std::size_t SignatureLength = 16;
 
+// Editions whose reader and writer are still to come: known by their facts.
+const EditionInfo& Known_Only(int16_t code)
+{
+    static const std::array<EditionInfo, 4> known = {{
+        {EditionSega1, "00000578000005820000058C00000596", 28, 32, 1, nullptr, nullptr},
+        {EditionSega2, "000005B0000005BA000005C4000005CE", 28, 37, 3, nullptr, nullptr},
+        {EditionSega3, "000005BC000005C6000005D0000005DA", 32, 37, 1, nullptr, nullptr},
+        {EditionSnes1, "A2FF1F9AA900005BE220A98048AB2200", 28, 32, 1, nullptr, nullptr},
+    }};
+    for (const EditionInfo& e : known)
+        if (e.Code == code)
+            return e;
+    static const EditionInfo snes3{
+        EditionSnes3, "A2FF079AA900005BE220A98048AB2200", 32, 37, 1, nullptr, nullptr};
+    return snes3;
+}
+
+struct Registry
+{
+    std::array<const EditionInfo*, 6> List{};
+    std::array<const EditionInfo*, EditionCount + 1> ByCode{};
+
+    Registry()
+    {
+        List = {&Nes_Edition(),
+                &Known_Only(EditionSega1),
+                &Known_Only(EditionSega2),
+                &Known_Only(EditionSega3),
+                &Known_Only(EditionSnes1),
+                &Known_Only(EditionSnes3)};
+        for (const EditionInfo* e : List)
+            ByCode[static_cast<std::size_t>(e->Code)] = e;
+    }
+};
+
+const Registry& The_Registry()
+{
+    static const Registry registry;
+    return registry;
+}
+
 } // namespace
+
+std::span<const EditionInfo* const> Known_Editions()
+{
+    return The_Registry().List;
+}
+
+const EditionInfo* Find_Edition(int edition)
+{
+    if (edition < 0 || edition > EditionCount)
+        return nullptr;
+    return The_Registry().ByCode[static_cast<std::size_t>(edition)];
+}
 
 std::string Rom_Signature(const RomImage& image)
 {
@@ -40,9 +78,9 @@ std::string Rom_Signature(const RomImage& image)
 
 int16_t Edition_For_Signature(std::string_view signature)
 {
-    for (const KnownSignature& known : KnownSignatures)
-        if (known.Signature == signature)
-            return known.Edition;
+    for (const EditionInfo* e : Known_Editions())
+        if (e->Signature == signature)
+            return e->Code;
     return EditionUnsupported;
 }
 
@@ -53,35 +91,15 @@ int16_t Detect_Edition(const RomImage& image)
 
 int16_t Resolve_Edition(int filterIndex, const RomImage& image)
 {
-    switch (filterIndex) {
-    case EditionAutoDetect:
+    if (filterIndex == EditionAutoDetect)
         return Detect_Edition(image);
-    case EditionNes:
-    case EditionSega1:
-    case EditionSega2:
-    case EditionSega3:
-    case EditionSnes1:
-    case EditionSnes3:
-        return static_cast<int16_t>(filterIndex);
-    default:
-        return EditionUnsupported;
-    }
+    return Find_Edition(filterIndex) ? static_cast<int16_t>(filterIndex) : EditionUnsupported;
 }
 
 int16_t Team_Count(int16_t edition)
 {
-    switch (edition) {
-    case EditionNes:
-    case EditionSega1:
-    case EditionSega2:
-    case EditionSnes1:
-        return 28;
-    case EditionSega3:
-    case EditionSnes3:
-        return 32;
-    default:
-        return 0;
-    }
+    const EditionInfo* e = Find_Edition(edition);
+    return e ? e->TeamCount : 0;
 }
 
 } // namespace grv

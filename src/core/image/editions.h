@@ -1,9 +1,13 @@
-// Which edition a game image is: the dialog's nine filters, the signature of
-// an image (its bytes 0x10..0x1F as 32 hex digits), the six known
-// signatures, and the edition that a chosen filter stands for.
+// The editions the program knows, found by code through one registry: the
+// dialog's nine filters, the signature of an image (its bytes 0x10..0x1F as
+// 32 hex digits) and the edition it names, and the edition that a chosen
+// filter stands for.
 #pragma once
 
+#include "image/edition_info.h"
 #include "image/rom_image.h"
+
+#include <span>
 
 #include <cstdint>
 #include <string>
@@ -29,6 +33,14 @@ inline constexpr int16_t EditionUnsupported = 0;
 inline constexpr std::string_view UnsupportedRomMessage =
     "Sorry, support for that ROM isn't available yet.";
 
+// The six editions of the game whose images the program reads and writes, in
+// code order (also the order in which detection tries their signatures).
+std::span<const EditionInfo* const> Known_Editions();
+
+// The edition of a code, or null for a code that names no image the program
+// handles (auto-detect, SNES Gridvane II, PlayStation, anything else).
+const EditionInfo* Find_Edition(int edition);
+
 // Bytes 0x10..0x1F as 32 upper-case hex digits; empty for an image shorter than 32 bytes.
 std::string Rom_Signature(const RomImage& image);
 
@@ -43,7 +55,7 @@ int16_t Detect_Edition(const RomImage& image);
 // give EditionUnsupported.
 int16_t Resolve_Edition(int filterIndex, const RomImage& image);
 
-// Teams in an edition's image: 28 or 32; 0 for an edition without an image roster.
+// Teams in an edition's image: 28 or 32; 0 for a code Find_Edition does not know.
 int16_t Team_Count(int16_t edition);
 
 } // namespace grv

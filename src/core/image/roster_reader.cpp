@@ -1,26 +1,16 @@
 #include "image/roster_reader.h"
 
-#include "image/edition_nes.h"
+#include "image/editions.h"
 #include "model/tables.h"
 #include "model/text.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 namespace grv {
 namespace {
-
-bool Read_Edition(int16_t edition, const RomImage& image, std::vector<TeamRecord>& fresh,
-                  GeneralInformationRecord& info, bool withInformation, int16_t /*rosterChoice*/)
-{
-    switch (edition) {
-    case EditionNes:
-        fresh = Read_Nes_Roster(image, withInformation ? &info : nullptr);
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The code page's lower and upper case of every byte, looked up rather than
 // computed: proper-casing runs over every name of every import.
@@ -60,17 +50,22 @@ void Proper_Case_Pair(std::string& a, std::string& b)
 } // namespace
 
 int16_t Read_Rom_Roster(int16_t edition, std::vector<TeamRecord>& roster, const RomImage& image,
-                        GeneralInformationRecord* generalInformation, int16_t rosterChoice)
+                        GeneralInformationRecord* generalInformation, int16_t rosterChoice,
+                        const ImageNotice& notice)
 {
-    if (rosterChoice == 0)
-        rosterChoice = 1;
+    const EditionInfo* e = Find_Edition(edition);
+    if (e == nullptr || e->Read == nullptr)
+        return 0;
+    rosterChoice = std::clamp<int16_t>(rosterChoice, 1, e->RosterChoices);
     // Everything is read into fresh records and handed over only when the
     // whole read succeeded, so a failure never leaves a half-filled roster.
-    std::vector<TeamRecord> fresh;
     GeneralInformationRecord info =
         generalInformation ? *generalInformation : GeneralInformationRecord{};
-    if (!Read_Edition(edition, image, fresh, info, generalInformation != nullptr, rosterChoice))
-        return 0;
+    std::vector<TeamRecord> fresh =
+        e->Read(image, generalInformation ? &info : nullptr, rosterChoice, notice);
+    if (fresh.size() != static_cast<std::size_t>(e->TeamCount))
+        throw ImageError("The game image gave " + std::to_string(fresh.size()) +
+                         " teams where its edition holds " + std::to_string(e->TeamCount) + ".");
     Proper_Case_Names(fresh);
     const auto count = static_cast<int16_t>(fresh.size());
     roster.swap(fresh);
@@ -80,11 +75,12 @@ int16_t Read_Rom_Roster(int16_t edition, std::vector<TeamRecord>& roster, const 
 }
 
 int16_t Read_Rom_Roster(ProgramState& state, int16_t edition, std::vector<TeamRecord>& roster,
-                        const RomImage& image, bool skipGeneralInformation, int16_t rosterChoice)
+                        const RomImage& image, bool skipGeneralInformation, int16_t rosterChoice,
+                        const ImageNotice& notice)
 {
     return Read_Rom_Roster(edition, roster, image,
                            skipGeneralInformation ? nullptr : &state.GeneralInformation,
-                           rosterChoice);
+                           rosterChoice, notice);
 }
 
 std::string Proper_Case(std::string_view text)

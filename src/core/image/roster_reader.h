@@ -2,6 +2,7 @@
 // array of team records, ending with the names brought to capitalised form.
 #pragma once
 
+#include "image/edition_info.h"
 #include "image/rom_image.h"
 #include "model/program_state.h"
 
@@ -16,16 +17,20 @@ namespace grv {
 // its team count (28 or 32), then proper-cases the array it read. Unless
 // generalInformation is null, the roster's Credits and Year (and for SNES
 // Gridvane also Month and Day) go there. rosterChoice picks one of several
-// rosters where an image holds them (0 means 1); other editions ignore it.
-// An edition without a reader gives 0 and changes nothing. Throws ImageError;
-// roster and *generalInformation then stay exactly as they were.
+// rosters where an image holds them (0 and below mean 1, beyond the last
+// the last); other editions ignore it. notice receives what the reader tells
+// the user while it goes on. An edition without a reader gives 0 and changes
+// nothing. Throws ImageError; roster and *generalInformation then stay
+// exactly as they were.
 int16_t Read_Rom_Roster(int16_t edition, std::vector<TeamRecord>& roster, const RomImage& image,
-                        GeneralInformationRecord* generalInformation, int16_t rosterChoice);
+                        GeneralInformationRecord* generalInformation, int16_t rosterChoice,
+                        const ImageNotice& notice = {});
 
 // The import's form: the general information goes into state unless skipped.
 // The caller sets TeamCount from the result.
 int16_t Read_Rom_Roster(ProgramState& state, int16_t edition, std::vector<TeamRecord>& roster,
-                        const RomImage& image, bool skipGeneralInformation, int16_t rosterChoice);
+                        const RomImage& image, bool skipGeneralInformation, int16_t rosterChoice,
+                        const ImageNotice& notice = {});
 
 // Lower-cases the text and upper-cases its first character and every one that
 // follows a "." or a blank: "l.a." -> "L.A.", "o'brien" -> "O'brien".

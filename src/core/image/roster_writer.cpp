@@ -1,6 +1,6 @@
 #include "image/roster_writer.h"
 
-#include "image/edition_nes.h"
+#include "image/editions.h"
 #include "image/roster_reader.h"
 #include "model/tables.h"
 
@@ -16,18 +16,6 @@ void Make_Placeholder(PlayerRecord& player, int romTeam, int slot)
     player.FirstName = "John";
     player.LastName = "Doe " + std::to_string(romTeam * SlotCount + slot);
     player.Att.fill(0);
-}
-
-// What the edition's writer changes in image; nothing for an edition without one.
-ImagePatch Write_Edition(int16_t edition, const std::vector<TeamRecord>& romTeams,
-                         const GeneralInformationRecord& info, const RomImage& image)
-{
-    switch (edition) {
-    case EditionNes:
-        return Write_Nes_Roster(romTeams, info, image);
-    default:
-        return {};
-    }
 }
 
 } // namespace
@@ -50,10 +38,11 @@ int16_t Find_Team_For_Rom_Team(const ProgramState& state, int16_t edition, int r
 }
 
 std::vector<TeamRecord> Prepare_Rom_Teams(const ProgramState& state, int16_t edition,
-                                          const RomImage& image, const WarningCallback& warn)
+                                          const RomImage& image, const WarningCallback& warn,
+                                          const ImageNotice& notice)
 {
     std::vector<TeamRecord> romTeams;
-    Read_Rom_Roster(edition, romTeams, image, nullptr, 0);
+    Read_Rom_Roster(edition, romTeams, image, nullptr, 0, notice);
 
     for (std::size_t e = 0; e < romTeams.size(); ++e) {
         const int16_t t = Find_Team_For_Rom_Team(state, edition, static_cast<int>(e));
@@ -83,12 +72,15 @@ std::vector<TeamRecord> Prepare_Rom_Teams(const ProgramState& state, int16_t edi
 }
 
 void Write_Rom_Roster(const ProgramState& state, int16_t edition, RomImage& image,
-                      const WarningCallback& warn)
+                      const WarningCallback& warn, const ImageNotice& notice)
 {
-    const std::vector<TeamRecord> romTeams = Prepare_Rom_Teams(state, edition, image, warn);
+    const EditionInfo* e = Find_Edition(edition);
+    if (e == nullptr || e->Write == nullptr)
+        return;
+    const std::vector<TeamRecord> romTeams = Prepare_Rom_Teams(state, edition, image, warn, notice);
     // The edition only gathers its changes; they are made once all of them
     // are known, so a refused export leaves the image as it was.
-    image.Apply(Write_Edition(edition, romTeams, state.GeneralInformation, image));
+    image.Apply(e->Write(romTeams, state.GeneralInformation, image));
 }
 
 } // namespace grv

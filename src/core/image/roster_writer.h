@@ -5,6 +5,7 @@
 // never changed.
 #pragma once
 
+#include "image/edition_info.h"
 #include "image/rom_image.h"
 #include "model/program_state.h"
 
@@ -29,15 +30,17 @@ int16_t Find_Team_For_Rom_Team(const ProgramState& state, int16_t edition, int r
 // The common phase: the image's own roster reread (its general information
 // left alone), the mapped teams laid over it, placeholders in the slots
 // lacking a first or last name, negative levels of named players made 0
-// after their warnings. Empty for an edition without a reader. Throws ImageError.
+// after their warnings. Empty for an edition without a reader. notice
+// receives what the reread tells the user. Throws ImageError.
 std::vector<TeamRecord> Prepare_Rom_Teams(const ProgramState& state, int16_t edition,
-                                          const RomImage& image, const WarningCallback& warn);
+                                          const RomImage& image, const WarningCallback& warn,
+                                          const ImageNotice& notice = {});
 
 // The common phase, then the edition's writer, all in image's buffer; nothing
 // is written for an edition without a writer. Throws ImageError naming the
 // cause (and the team or player) when the roster does not fit the image, and
 // image then stays byte for byte as it was. Saving the buffer is the caller's.
 void Write_Rom_Roster(const ProgramState& state, int16_t edition, RomImage& image,
-                      const WarningCallback& warn);
+                      const WarningCallback& warn, const ImageNotice& notice = {});
 
 } // namespace grv

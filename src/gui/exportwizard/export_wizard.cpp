@@ -1,10 +1,10 @@
 #include "exportwizard/export_wizard.h"
 
-#include "platform/form_look.h"
 #include "exportwizard/team_chooser.h"
 #include "model/roster.h"
 #include "model/tables.h"
 #include "model/text.h"
+#include "platform/form_look.h"
 #include "platform/modal.h"
 #include "platform/text_conversion.h"
 
@@ -94,27 +94,9 @@ frmExportData::frmExportData(ProgramState& state, QWidget* parent)
     Form_Load();
 }
 
-int frmExportData::Team_Total() const
-{
-    return std::clamp<int>(state_.TeamCount, 0, static_cast<int>(state_.Teams.size()));
-}
-
-bool frmExportData::Edition_Valid() const
-{
-    return state_.CurrentEdition >= 1 && state_.CurrentEdition <= EditionCount;
-}
-
 void frmExportData::Form_Load()
 {
-    SlotTeam.fill(-1);
-    if (Edition_Valid()) {
-        for (int i = 0; i < Team_Total(); ++i) {
-            const int slot = state_.Teams[i].EditionSlot[state_.CurrentEdition];
-            // Only a data file can hold a slot beyond the wizard's rows; it counts as unmapped.
-            if (slot >= 0 && slot < WizardSlotCount)
-                SlotTeam[slot] = static_cast<int16_t>(i); // a later team claiming it wins
-        }
-    }
+    SlotTeam = Load_Export_Mapping(state_, state_.CurrentEdition);
     PageIndex = 0;
     DivisionName = {QStringLiteral("AFC EAST"),    QStringLiteral("AFC CENTRAL"),
                     QStringLiteral("AFC WEST"),    QStringLiteral("NFC EAST"),
@@ -130,7 +112,7 @@ void frmExportData::Form_Load()
 QString frmExportData::Chosen_Team_Text(int wizardSlot) const
 {
     const int team = SlotTeam[wizardSlot];
-    if (team < 0 || team >= Team_Total())
+    if (team < 0 || team >= Mappable_Team_Count(state_))
         return QStringLiteral("No Change");
     return To_QString(Team_Display_Text(state_.Teams[team]));
 }
@@ -169,15 +151,7 @@ void frmExportData::cmdBack_Click()
 
 void frmExportData::cmdAuto_Click()
 {
-    for (int r = 0; r < RowCount; ++r) {
-        // The original team's last word, its nickname ("Buffalo Bills" -> "bills").
-        const std::string key =
-            Lower_Case(Right_Of_Last(From_QString(lblOriginalTeam[r]->text()), " "));
-        for (int j = 0; j < Team_Total(); ++j) {
-            if (Lower_Case(state_.Teams[j].Name) == key)
-                SlotTeam[PageIndex * RowCount + r] = static_cast<int16_t>(j);
-        }
-    }
+    Auto_Map_Page(state_, state_.CurrentEdition, PageIndex, SlotTeam);
     Update_Team_List();
 }
 
@@ -189,7 +163,7 @@ void frmExportData::cmdChangeTeam_Click(int row)
     const int slot = PageIndex * RowCount + row;
     const int answer = state_.DialogResult;
     if (answer > -1) {
-        if (answer >= Team_Total())
+        if (answer >= Mappable_Team_Count(state_))
             return; // no such team: nothing to show or store
         SlotTeam[slot] = static_cast<int16_t>(answer);
         cmdChangeTeam[row]->setText(Chosen_Team_Text(slot));
@@ -201,16 +175,7 @@ void frmExportData::cmdChangeTeam_Click(int row)
 
 void frmExportData::cmdFinish_Click()
 {
-    if (Edition_Valid()) {
-        const int edition = state_.CurrentEdition;
-        for (int i = 0; i < Team_Total(); ++i)
-            state_.Teams[i].EditionSlot[edition] = -1;
-        // In slot order, so a team chosen for several slots keeps the highest.
-        for (int s = 0; s < WizardSlotCount; ++s) {
-            if (SlotTeam[s] >= 0 && SlotTeam[s] < Team_Total())
-                state_.Teams[SlotTeam[s]].EditionSlot[edition] = static_cast<int16_t>(s);
-        }
-    }
+    Store_Export_Mapping(state_, state_.CurrentEdition, SlotTeam);
     state_.DialogResult = 1;
     finished_ = true;
     accept();

@@ -4,6 +4,7 @@
 // other way stores nothing and leaves -1 there. Show it through Show_Modal.
 #pragma once
 
+#include "image/export_mapping.h"
 #include "model/program_state.h"
 #include "model/records.h"
 
@@ -54,11 +55,9 @@ class frmExportData : public QDialog
     void cmdFinish_Click();
 
     QString Chosen_Team_Text(int wizardSlot) const;
-    int Team_Total() const;
-    bool Edition_Valid() const;
 
     ProgramState& state_;
-    std::array<int16_t, WizardSlotCount> SlotTeam{};
+    ExportMapping SlotTeam{};
     int16_t PageIndex = 0;
     std::array<QString, PageCount> DivisionName;
     bool finished_ = false;  // set by Finish just before the wizard closes

@@ -1,8 +1,8 @@
 #include "exportwizard/team_chooser.h"
 
-#include "platform/form_look.h"
 #include "model/roster.h"
 #include "model/text.h"
+#include "platform/form_look.h"
 #include "platform/text_conversion.h"
 
 #include <QHBoxLayout>

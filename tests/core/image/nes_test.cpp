@@ -1,4 +1,4 @@
-#include "image/edition_nes.h"
+#include "image/editions/nes.h"
 
 #include "documents/file_io.h"
 #include "fixtures/nes_image.h"
@@ -124,7 +124,7 @@ class NesImage : public ::testing::Test
 TEST_F(NesImage, TheReaderGivesWhatTheFixtureEncoded)
 {
     GeneralInformationRecord info;
-    const std::vector<TeamRecord> teams = Read_Nes_Roster(Image, &info);
+    const std::vector<TeamRecord> teams = Read_Nes_Roster(Image, &info, 1, {});
     ASSERT_EQ(teams.size(), 28u);
     for (std::size_t h = 0; h < 28; ++h)
         EXPECT_EQ(teams[h], Fixture.Teams[h]) << "team " << h;
@@ -157,7 +157,7 @@ TEST_F(NesImage, RecordsLackingLevelsReadTheSuppliedValues)
     lineman.Att[9] = 15;
     const RomImage image(Build_Nes_Image(teams, Fixture.Info));
 
-    const std::vector<TeamRecord> read = Read_Nes_Roster(image, nullptr);
+    const std::vector<TeamRecord> read = Read_Nes_Roster(image, nullptr, 1, {});
     const PlayerRecord& rqb = read[0].Players[0];
     EXPECT_EQ(rqb.Att[10], 9); // (9 + 10 + 8) / 3
     EXPECT_EQ(rqb.Att[4], 1);
@@ -353,7 +353,7 @@ TEST_F(NesImage, AStoredNumberByteWithALetterDigitReadsItsHighDigit)
     std::string bytes = Fixture.Bytes;
     const int start = Player_Entry(Image, 0) - 0x7FF0;
     bytes[static_cast<std::size_t>(start)] = 0x4A;
-    EXPECT_EQ(Read_Nes_Roster(RomImage(bytes), nullptr)[0].Players[0].Number, 4);
+    EXPECT_EQ(Read_Nes_Roster(RomImage(bytes), nullptr, 1, {})[0].Players[0].Number, 4);
 }
 
 TEST_F(NesImage, NamesWithoutACapitalOrWithoutAnyBytesRead)

@@ -1,4 +1,4 @@
-#include "image/edition_nes.h"
+#include "image/editions/nes.h"
 
 #include "image/attribute_records.h"
 #include "image/image_routines.h"
@@ -110,7 +110,8 @@ std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& ro
 
 } // namespace
 
-std::vector<TeamRecord> Read_Nes_Roster(const RomImage& image, GeneralInformationRecord* info)
+std::vector<TeamRecord> Read_Nes_Roster(const RomImage& image, GeneralInformationRecord* info,
+                                        int16_t /*rosterChoice*/, const ImageNotice& /*notice*/)
 {
     std::vector<TeamRecord> teams(TeamCount);
 
@@ -269,6 +270,18 @@ ImagePatch Write_Nes_Roster(const std::vector<TeamRecord>& romTeams,
     }
     patch.Write(AttributeStream, std::move(stream));
     return patch;
+}
+
+const EditionInfo& Nes_Edition()
+{
+    static const EditionInfo edition{EditionNes,
+                                     "38807480B080EC8028816481A081DC81",
+                                     TeamCount,
+                                     PlayersPerTeam,
+                                     1,
+                                     &Read_Nes_Roster,
+                                     &Write_Nes_Roster};
+    return edition;
 }
 
 } // namespace grv

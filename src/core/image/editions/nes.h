@@ -2,8 +2,7 @@
 // this edition, called through Read_Rom_Roster and Write_Rom_Roster.
 #pragma once
 
-#include "image/rom_image.h"
-#include "model/records.h"
+#include "image/edition_info.h"
 
 #include <vector>
 
@@ -11,7 +10,8 @@ namespace grv {
 
 // The 28 teams as the image holds them (names not yet proper-cased); Credits
 // and Year go into *info unless it is null. Throws ImageError.
-std::vector<TeamRecord> Read_Nes_Roster(const RomImage& image, GeneralInformationRecord* info);
+std::vector<TeamRecord> Read_Nes_Roster(const RomImage& image, GeneralInformationRecord* info,
+                                        int16_t rosterChoice, const ImageNotice& notice);
 
 // What writing the 28 teams of romTeams (image order, every slot named, no
 // negative level), the credits, the year and the program's signature texts
@@ -19,5 +19,8 @@ std::vector<TeamRecord> Read_Nes_Roster(const RomImage& image, GeneralInformatio
 // region, a number or a level does not fit.
 ImagePatch Write_Nes_Roster(const std::vector<TeamRecord>& romTeams,
                             const GeneralInformationRecord& info, const RomImage& image);
+
+// The edition's facts, reader and writer.
+const EditionInfo& Nes_Edition();
 
 } // namespace grv
