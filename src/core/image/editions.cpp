@@ -67,6 +67,25 @@ const EditionInfo* Find_Edition(int edition)
     return The_Registry().ByCode[static_cast<std::size_t>(edition)];
 }
 
+std::string_view Edition_Description(int filterIndex)
+{
+    // Descriptions and patterns alternate, separated by "|".
+    std::string_view rest = ImageFileFilter;
+    for (int k = 1; !rest.empty(); ++k) {
+        const std::size_t bar = rest.find('|');
+        const std::string_view description = rest.substr(0, bar);
+        if (k == filterIndex)
+            return description;
+        if (bar == std::string_view::npos)
+            break;
+        const std::size_t next = rest.find('|', bar + 1);
+        if (next == std::string_view::npos)
+            break;
+        rest.remove_prefix(next + 1);
+    }
+    return {};
+}
+
 std::string Rom_Signature(const RomImage& image)
 {
     if (image.Size() < SignatureOffset + SignatureLength)

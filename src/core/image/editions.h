@@ -26,6 +26,10 @@ inline constexpr std::string_view ImageFileFilter = "Gridvane (Auto Detect)|*.ne
                                                     "[SNES] Gridvane III|*.smc|"
                                                     "[PSX] Gridvane|*.dat|";
 
+// The description of filter k of ImageFileFilter, the edition's name in the
+// dialogs ("[NES] Gridvane"); empty for an index without a filter.
+std::string_view Edition_Description(int filterIndex);
+
 // The answer of the edition routines for an image or choice the program cannot handle.
 inline constexpr int16_t EditionUnsupported = 0;
 

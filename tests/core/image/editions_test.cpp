@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace grv {
 namespace {
@@ -73,6 +74,29 @@ TEST(EditionDetection, FilterIndexResolvesWithoutLookingAtTheImage)
     for (int index : {-1, 0, 7, 9, 10, 32767})
         EXPECT_EQ(Resolve_Edition(index, nes), EditionUnsupported) << index;
     EXPECT_EQ(Resolve_Edition(EditionAutoDetect, unknown), EditionUnsupported);
+}
+
+TEST(EditionDetection, EachFilterIndexNamesItsEdition)
+{
+    EXPECT_EQ(Edition_Description(1), "Gridvane (Auto Detect)");
+    EXPECT_EQ(Edition_Description(EditionNes), "[NES] Gridvane");
+    EXPECT_EQ(Edition_Description(EditionSnes3), "[SNES] Gridvane III");
+    EXPECT_EQ(Edition_Description(EditionPsx), "[PSX] Gridvane");
+    for (int index : {-1, 0, 10})
+        EXPECT_EQ(Edition_Description(index), "") << index;
+}
+
+TEST(EditionDetection, TheRegistryKnowsTheSixEditionsInCodeOrder)
+{
+    std::vector<int> codes;
+    for (const EditionInfo* e : Known_Editions()) {
+        codes.push_back(e->Code);
+        EXPECT_EQ(Find_Edition(e->Code), e);
+        EXPECT_EQ(Edition_For_Signature(e->Signature), e->Code);
+    }
+    EXPECT_EQ(codes, (std::vector<int>{2, 3, 4, 5, 6, 8}));
+    for (int code : {-1, 0, 1, 7, 9, 10})
+        EXPECT_EQ(Find_Edition(code), nullptr) << code;
 }
 
 TEST(EditionDetection, DialogFilterHoldsTheNineEditionsInCodeOrder)

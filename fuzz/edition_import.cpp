@@ -1,0 +1,104 @@
+// One edition's import, and the export's reread and rewrite, over damaged
+// images; built once per edition with GRV_FUZZ_EDITION set to its code. A
+// large input is taken as the image itself; a smaller one as patches laid
+// over the edition's synthetic fixture image (3 bytes offset, 1 byte length,
+// the bytes), which reaches the pointer tables and texts far more often than
+// random files would. Every failure must be an ImageError, never a crash.
+#include "fixtures/edition_fixtures.h"
+#include "image/editions.h"
+#include "image/roster_reader.h"
+#include "image/roster_writer.h"
+#include "model/tables.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace grv;
+
+namespace {
+
+constexpr int16_t Edition = GRV_FUZZ_EDITION;
+
+const std::string& Fixture_Bytes()
+{
+    static const std::string bytes = Make_Edition_Fixture(Edition).Bytes;
+    return bytes;
+}
+
+std::string Image_From(const uint8_t* data, std::size_t size)
+{
+    if (size >= Fixture_Bytes().size() / 2)
+        return std::string(reinterpret_cast<const char*>(data), size);
+    std::string image = Fixture_Bytes();
+    std::size_t at = 0;
+    while (at + 4 <= size) {
+        const std::size_t offset =
+            (static_cast<std::size_t>(data[at]) << 16 | data[at + 1] << 8 | data[at + 2]) %
+            image.size();
+        std::size_t length = data[at + 3];
+        at += 4;
+        length = std::min({length, size - at, image.size() - offset});
+        image.replace(offset, length, reinterpret_cast<const char*>(data + at), length);
+        at += length;
+    }
+    return image;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    const EditionInfo& info = *Find_Edition(Edition);
+    const RomImage image(Image_From(data, size));
+    ProgramState state;
+    // Each roster the image holds; the last one read is exported.
+    for (int16_t choice = 1; choice <= info.RosterChoices; ++choice) {
+        try {
+            state.TeamCount = Read_Rom_Roster(state, Edition, state.Teams, image, false, choice);
+        } catch (const ImageError&) {
+            if (state.Teams.size() != 1 || state.TeamCount != 0) // the fresh roster stays
+                __builtin_trap();
+            return 0;
+        }
+        if (state.TeamCount != info.TeamCount ||
+            state.Teams.size() != static_cast<std::size_t>(info.TeamCount))
+            __builtin_trap();
+        for (const TeamRecord& team : state.Teams)
+            for (const PlayerRecord& p : team.Players) {
+                if (p.Number < 0 || p.Number > 99 || p.Face < 0 || p.Face > 255)
+                    __builtin_trap();
+                for (const int16_t level : p.Att)
+                    if (level < 0 || level > 15)
+                        __builtin_trap();
+            }
+    }
+
+    // Export the roster back onto the same image, every team to its own row.
+    state.CurrentEdition = Edition;
+    for (int row = 0; row < WizardSlotCount; ++row) {
+        const int e = EditionTeamIndex(Edition, row);
+        if (e >= 0 && e < state.TeamCount)
+            state.Teams[static_cast<std::size_t>(e)].EditionSlot[Edition] =
+                static_cast<int16_t>(row);
+    }
+    RomImage patched = image;
+    try {
+        Write_Rom_Roster(state, Edition, patched, {});
+    } catch (const ImageError&) {
+        if (patched.Bytes() != image.Bytes()) // a refused export changes nothing
+            __builtin_trap();
+        return 0;
+    }
+    if (patched.Size() != image.Size())
+        __builtin_trap();
+    try {
+        std::vector<TeamRecord> again;
+        Read_Rom_Roster(Edition, again, patched, nullptr, 1);
+    } catch (const ImageError&) {
+        // Possible when the image's own tables overlap what the export rewrote.
+    }
+    return 0;
+}
