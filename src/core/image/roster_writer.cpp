@@ -37,13 +37,25 @@ int16_t Find_Team_For_Rom_Team(const ProgramState& state, int16_t edition, int r
     return -1;
 }
 
-std::vector<TeamRecord> Prepare_Rom_Teams(const ProgramState& state, int16_t edition,
-                                          const RomImage& image, const WarningCallback& warn,
+std::vector<TeamRecord> Reread_Rom_Roster(int16_t edition, const RomImage& image,
                                           const ImageNotice& notice)
 {
     std::vector<TeamRecord> romTeams;
     Read_Rom_Roster(edition, romTeams, image, nullptr, 0, notice);
+    return romTeams;
+}
 
+std::vector<TeamRecord> Prepare_Rom_Teams(const ProgramState& state, int16_t edition,
+                                          const RomImage& image, const WarningCallback& warn,
+                                          const ImageNotice& notice)
+{
+    return Prepare_Rom_Teams(state, edition, Reread_Rom_Roster(edition, image, notice), warn);
+}
+
+std::vector<TeamRecord> Prepare_Rom_Teams(const ProgramState& state, int16_t edition,
+                                          std::vector<TeamRecord> romTeams,
+                                          const WarningCallback& warn)
+{
     for (std::size_t e = 0; e < romTeams.size(); ++e) {
         const int16_t t = Find_Team_For_Rom_Team(state, edition, static_cast<int>(e));
         if (t >= 0)
@@ -74,10 +86,17 @@ std::vector<TeamRecord> Prepare_Rom_Teams(const ProgramState& state, int16_t edi
 void Write_Rom_Roster(const ProgramState& state, int16_t edition, RomImage& image,
                       const WarningCallback& warn, const ImageNotice& notice)
 {
+    Write_Rom_Roster(state, edition, image, Reread_Rom_Roster(edition, image, notice), warn);
+}
+
+void Write_Rom_Roster(const ProgramState& state, int16_t edition, RomImage& image,
+                      std::vector<TeamRecord> reread, const WarningCallback& warn)
+{
     const EditionInfo* e = Find_Edition(edition);
-    if (e == nullptr || e->Write == nullptr)
+    if (e == nullptr || e->Write == nullptr || reread.empty())
         return;
-    const std::vector<TeamRecord> romTeams = Prepare_Rom_Teams(state, edition, image, warn, notice);
+    const std::vector<TeamRecord> romTeams =
+        Prepare_Rom_Teams(state, edition, std::move(reread), warn);
     // The edition only gathers its changes; they are made once all of them
     // are known, so a refused export leaves the image as it was.
     image.Apply(e->Write(romTeams, state.GeneralInformation, image));

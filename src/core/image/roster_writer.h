@@ -36,11 +36,27 @@ std::vector<TeamRecord> Prepare_Rom_Teams(const ProgramState& state, int16_t edi
                                           const RomImage& image, const WarningCallback& warn,
                                           const ImageNotice& notice = {});
 
+// The common phase's first step alone: the image's own roster (its first
+// roster where it holds several) with the general information left alone.
+// Empty for an edition without a reader. Throws ImageError.
+std::vector<TeamRecord> Reread_Rom_Roster(int16_t edition, const RomImage& image,
+                                          const ImageNotice& notice = {});
+
+// The rest of the common phase, on the roster Reread_Rom_Roster gave.
+std::vector<TeamRecord> Prepare_Rom_Teams(const ProgramState& state, int16_t edition,
+                                          std::vector<TeamRecord> romTeams,
+                                          const WarningCallback& warn);
+
 // The common phase, then the edition's writer, all in image's buffer; nothing
 // is written for an edition without a writer. Throws ImageError naming the
 // cause (and the team or player) when the roster does not fit the image, and
 // image then stays byte for byte as it was. Saving the buffer is the caller's.
 void Write_Rom_Roster(const ProgramState& state, int16_t edition, RomImage& image,
                       const WarningCallback& warn, const ImageNotice& notice = {});
+
+// The same with the image's own roster already reread by Reread_Rom_Roster
+// from this image, so that an export can read it once, before the wizard.
+void Write_Rom_Roster(const ProgramState& state, int16_t edition, RomImage& image,
+                      std::vector<TeamRecord> reread, const WarningCallback& warn);
 
 } // namespace grv

@@ -30,7 +30,6 @@ const char* const RosterPromptTitle = "Choose a Roster";
 const char* const RosterPrompt = "This ROM contains multiple rosters.\r"
                                  "Which one do you want to import? (1-3)";
 const char* const RosterDefault = "3";
-constexpr int16_t RosterChoices = 3;
 
 // The dialogs accept any typed path; a missing one is said so in plain words
 // rather than as the reading error it would give.
@@ -43,20 +42,26 @@ RomImage Load_Existing_Image(const std::string& path)
     return RomImage::Load(path);
 }
 
-// Whether the program can read (and so patch) images of the edition yet: an
-// edition without its branch reads no teams.
-bool Edition_Has_Roster(int16_t edition, const RomImage& image)
+// Whether the program reads and writes images of the edition.
+bool Edition_Has_Roster(int16_t edition)
 {
-    std::vector<TeamRecord> probe;
-    return Read_Rom_Roster(edition, probe, image, nullptr, 0) > 0;
+    const EditionInfo* info = Find_Edition(edition);
+    return info != nullptr && info->Read != nullptr && info->Write != nullptr;
 }
 
 // A filter of an edition the program never reads is answered before the file
 // is touched, whatever state the file is in.
 bool Filter_Unsupported(int16_t filterIndex)
 {
-    return filterIndex != EditionAutoDetect &&
-           Resolve_Edition(filterIndex, RomImage{}) == EditionUnsupported;
+    return filterIndex != EditionAutoDetect && Find_Edition(filterIndex) == nullptr;
+}
+
+// What a reader tells the user while it goes on: no icon, the default title.
+ImageNotice Notice_Box(QWidget* parent)
+{
+    return [parent](const std::string& text) {
+        Message_Box(Message_To_QString(text), QString(), MessageIcon::None, parent);
+    };
 }
 
 void Show_Unsupported(QWidget* parent)
@@ -76,7 +81,7 @@ class RosterAnswerError : public std::runtime_error
 // The roster the user picks: nothing for an empty answer (Cancel gives one
 // too); 0 stays 0, which the reader takes as the first roster; a negative
 // answer or one beyond the last roster takes the last.
-std::optional<int16_t> Ask_Roster(QWidget* parent)
+std::optional<int16_t> Ask_Roster(int16_t rosterChoices, QWidget* parent)
 {
     const QString answer = Input_Box(RosterPrompt, RosterPromptTitle, RosterDefault, parent);
     if (answer.isEmpty())
@@ -85,9 +90,9 @@ std::optional<int16_t> Ask_Roster(QWidget* parent)
     if (!number)
         throw RosterAnswerError("The answer \"" + answer.toStdString() +
                                 "\" to which roster to import is no number from 1 to " +
-                                std::to_string(RosterChoices) + "; nothing was imported.");
-    if (*number < 0 || *number > RosterChoices)
-        return RosterChoices;
+                                std::to_string(rosterChoices) + "; nothing was imported.");
+    if (*number < 0 || *number > rosterChoices)
+        return rosterChoices;
     return *number;
 }
 
@@ -118,23 +123,24 @@ void frmMain::mnuFileImportData_Click()
             Show_Unsupported(this);
             return;
         }
+        const int16_t rosterChoices = Find_Edition(edition)->RosterChoices;
         int16_t rosterChoice = 0;
-        if (edition == EditionSega2) {
-            const std::optional<int16_t> choice = Ask_Roster(this);
+        if (rosterChoices > 1) {
+            const std::optional<int16_t> choice = Ask_Roster(rosterChoices, this);
             if (!choice)
                 return;
             rosterChoice = *choice;
+        }
+        if (!Edition_Has_Roster(edition)) {
+            Show_Unsupported(this);
+            return;
         }
 
         // Read aside: only a whole roster replaces the empty one.
         std::vector<TeamRecord> teams;
         GeneralInformationRecord information = State.GeneralInformation;
-        const int16_t count = Read_Rom_Roster(edition, teams, image, &information, rosterChoice);
-        if (count <= 0) {
-            // No branch for this edition yet: an empty roster is no import.
-            Show_Unsupported(this);
-            return;
-        }
+        const int16_t count =
+            Read_Rom_Roster(edition, teams, image, &information, rosterChoice, Notice_Box(this));
         State.Teams = std::move(teams);
         State.TeamCount = count;
         State.GeneralInformation = std::move(information);
@@ -162,10 +168,14 @@ void frmMain::mnuFileExportData_Click()
         Check_Writable(path);
         RomImage image = Load_Existing_Image(path);
         const int16_t edition = Resolve_Edition(CommonDialog1.FilterIndex, image);
-        if (edition == EditionUnsupported || !Edition_Has_Roster(edition, image)) {
+        if (!Edition_Has_Roster(edition)) {
             Show_Unsupported(this);
             return;
         }
+        // The image's own roster is read once, before the wizard, so that an
+        // image that does not read as its edition is refused before anything
+        // is asked, and what the reader tells is told once.
+        std::vector<TeamRecord> reread = Reread_Rom_Roster(edition, image, Notice_Box(this));
         State.CurrentEdition = edition;
 
         frmExportData wizard(State, this);
@@ -173,7 +183,7 @@ void frmMain::mnuFileExportData_Click()
         if (State.DialogResult != 1)
             return;
 
-        Write_Rom_Roster(State, edition, image, [this](const std::string& text) {
+        Write_Rom_Roster(State, edition, image, std::move(reread), [this](const std::string& text) {
             Message_Box(To_QString(text), To_QString(UndefinedAttributeTitle),
                         MessageIcon::Critical, this);
         });
