@@ -565,6 +565,15 @@ TEST_F(Snes3Image, ARosterOfAnotherSizeIsRefused)
     EXPECT_NE(Refusal(teams, {}, Image).find("32 teams"), std::string::npos);
 }
 
+TEST_F(Snes3Image, AnImageWhoseLastEntryLiesBeforeTheEntriesIsRefused)
+{
+    const std::vector<TeamRecord> teams = Read(Image);
+    std::string bytes = Fixture.Bytes;
+    bytes[TeamPointers + 2 * 35] = '\x00'; // address 0x8000: offset 0
+    bytes[TeamPointers + 2 * 35 + 1] = '\x80';
+    EXPECT_NE(Refusal(teams, {}, RomImage(bytes)).find("end before they start"), std::string::npos);
+}
+
 TEST_F(Snes3Image, PointersOutsideTheFileFailWithAnImageError)
 {
     struct Case
