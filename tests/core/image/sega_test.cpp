@@ -531,7 +531,7 @@ TEST_F(SegaImage, OnlyANameOfImpossibleLengthStopsTheImport)
         {"name 5 ends past the image", 38, 0x00100000u, true},
         {"name 5 starts before the file", 37, 0x80000000u, true},
         {"name 5 is empty", 38, start5, false},
-        {"name 5 and its neighbour share a start far out", 37, 0x7FFFFFF0u, true},
+        {"name 4 runs far past the image", 37, 0x7FFFFFF0u, true},
     };
     for (const Case& c : cases) {
         std::string bytes = Fixture.Bytes;

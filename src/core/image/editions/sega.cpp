@@ -179,13 +179,16 @@ void Read_Team_Texts(const RomImage& image, std::vector<TeamRecord>& teams)
         if (end < start)
             throw ImageError("In the game image, " + what +
                              " ends before it starts: the image is damaged or of another edition.");
-        if (start < 0)
+        if (end == start) {
+            teams[h].Name.clear();
+        } else if (start < 0) {
             throw ImageError(
                 "In the game image, " + what +
                 " starts before the file: the image is damaged or of another edition.");
-        teams[h].Name = end > start ? image.View(static_cast<std::size_t>(start),
-                                                 static_cast<std::size_t>(end - start))
-                                    : std::string_view();
+        } else {
+            teams[h].Name =
+                image.View(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+        }
         teams[h].ScheduleName = teams[h].Name; // the image holds no schedule names
     }
 }
