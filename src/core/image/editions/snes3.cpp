@@ -1,0 +1,384 @@
+#include "image/editions/snes3.h"
+
+#include "image/attribute_records.h"
+#include "image/image_routines.h"
+#include "image/web_address.h"
+#include "model/tables.h"
+#include "model/text.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace grv {
+namespace {
+
+constexpr int TeamCount = 32;
+constexpr int LeagueTeamCount = 30;
+constexpr int FreeAgentsTeam = 30;
+constexpr int OldTimersTeam = 31;
+constexpr int PlayersPerTeam = 37;
+constexpr int PlayerCount = TeamCount * PlayersPerTeam; // 1184
+
+// Team entries in bank 0: a bank-0 address is the offset + 0x8000, so the
+// entries must end by 0x8000.
+constexpr std::size_t TeamPointerTable = 0x7000; // 36 entries
+constexpr int TeamEntryCount = 36;
+constexpr std::size_t TeamEntryStart = 0x7048;
+constexpr std::size_t BankZeroEnd = 0x8000;
+constexpr int32_t TeamPointerBase = 0x8000;
+constexpr std::size_t AbbreviationLength = 4;
+constexpr char EntryEnd = '\0';
+
+struct FixedEntry
+{
+    std::string_view Abbreviation;
+    std::string_view Text;
+};
+// Entries 30..35, written as they stand whatever the roster holds.
+constexpr std::array<FixedEntry, TeamEntryCount - LeagueTeamCount> FixedEntries = {{
+    {"FA1 ", "free agent"},
+    {"FA2 ", "free agent"},
+    {"CSTM", "custom players"},
+    {"CSTM", "custom players"},
+    {"AFC ", "AFC"},
+    {"NFC ", "NFC"},
+}};
+constexpr std::size_t LastEntryLength =
+    AbbreviationLength + 1 + std::string_view("NFC").size() + 1; // 9
+
+// Schedule entries in bank 1, whose addresses are the offsets themselves.
+constexpr std::size_t SchedulePointerTable = 0xD1B2; // 30 entries
+constexpr std::size_t ScheduleStart = 0xD1F0;
+constexpr std::size_t ScheduleRoom = 325; // 0xD1F0..0xD334
+constexpr int32_t SchedulePointerBase = 0;
+constexpr std::size_t ScheduleNameLength = 13;
+constexpr char ScheduleEnd = '\xFF';
+
+constexpr std::size_t CreditsLine = 0x173931;
+constexpr int CreditsWidth = 17;
+constexpr std::size_t WebAddressLine = 0x173943;
+constexpr std::size_t YearPlace = 0x1BD6A5;
+
+// Player texts in bank 0x3D: address = offset - 0x1E0000.
+constexpr std::size_t PlayerPointerTable = 0x1E8040; // 1185 entries
+constexpr std::size_t PlayerTextStart = 0x1E8982;
+constexpr int32_t PlayerPointerBase = -0x1E0000;
+constexpr std::size_t AttributeStream = 0x1EC800; // the player texts must end by here
+constexpr std::size_t AttributeBytesPerTeam = 185;
+
+constexpr std::string_view Damaged = ": the image is damaged or of another edition.";
+
+constexpr std::size_t Team_Record_Bytes()
+{
+    std::size_t total = 0;
+    for (int n = 0; n < PlayersPerTeam; ++n)
+        total += Long_Record_Length(n);
+    return total;
+}
+static_assert(Team_Record_Bytes() == AttributeBytesPerTeam);
+
+std::string Team_Label(int t)
+{
+    return "team " + std::to_string(t + 1);
+}
+
+std::size_t Team_Entry_Offset(const RomImage& image, int entry)
+{
+    return static_cast<std::size_t>(
+        Pointer_To_Offset(image.Read_Word_Le(TeamPointerTable + 2 * entry), TeamPointerBase));
+}
+
+// Where the first end byte at or after from lies; what names the text for
+// the message and is only asked for when the text has no end.
+template <typename What>
+std::size_t End_Of_Text(const RomImage& image, std::size_t from, char end, What what)
+{
+    image.Byte(from); // a start past the end of the image is refused there
+    const std::size_t at = image.Bytes().find(end, from);
+    if (at == std::string::npos)
+        throw ImageError("In the game image, " + what() + " has no end" + std::string(Damaged));
+    return at;
+}
+
+// --- Reading ---------------------------------------------------------------
+
+void Read_General_Information(const RomImage& image, GeneralInformationRecord& info)
+{
+    info.Credits = Trim_Blanks(image.View(CreditsLine, CreditsWidth));
+    Set_Year(info, image.Read(YearPlace, 4));
+}
+
+// The abbreviation up to its end byte; the text after it splits where the
+// lower-case city ends: at the first digit or capital before the text's end.
+void Read_Team_Entries(const RomImage& image, std::vector<TeamRecord>& teams)
+{
+    const std::string_view bytes = image.Bytes();
+    for (int t = 0; t < TeamCount; ++t) {
+        auto what = [t] { return "the entry of " + Team_Label(t); };
+        const std::size_t start = Team_Entry_Offset(image, t);
+        const std::size_t abbreviationEnd = End_Of_Text(image, start, EntryEnd, what);
+        const std::size_t textEnd = End_Of_Text(image, abbreviationEnd + 1, EntryEnd, what);
+        const std::string_view text =
+            bytes.substr(abbreviationEnd + 1, textEnd - abbreviationEnd - 1);
+        const auto split = std::find_if(text.begin(), text.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+        });
+        const auto cityLength = static_cast<std::size_t>(split - text.begin());
+        TeamRecord& team = teams[static_cast<std::size_t>(t)];
+        team.Abbreviation = bytes.substr(start, abbreviationEnd - start);
+        team.City = Trim_Blanks(text.substr(0, cityLength));
+        team.Name = text.substr(cityLength);
+    }
+}
+
+void Set_Extra_Teams(std::vector<TeamRecord>& teams)
+{
+    TeamRecord& freeAgents = teams[FreeAgentsTeam];
+    freeAgents.City = "[Free";
+    freeAgents.Name = "Agents]";
+    freeAgents.Abbreviation = "F.A";
+    freeAgents.ScheduleName.clear();
+    TeamRecord& oldTimers = teams[OldTimersTeam];
+    oldTimers.City = "[Old";
+    oldTimers.Name = "Timers]";
+    oldTimers.Abbreviation = "OLD";
+    oldTimers.ScheduleName.clear();
+}
+
+// Taken as stored, blanks included, after the entry's first byte.
+void Read_Schedule_Names(const RomImage& image, std::vector<TeamRecord>& teams)
+{
+    for (int t = 0; t < LeagueTeamCount; ++t) {
+        const auto entry = static_cast<std::size_t>(Pointer_To_Offset(
+            image.Read_Word_Le(SchedulePointerTable + 2 * t), SchedulePointerBase));
+        const std::size_t end = End_Of_Text(
+            image, entry + 1, ScheduleEnd, [t] { return "the schedule name of " + Team_Label(t); });
+        teams[static_cast<std::size_t>(t)].ScheduleName = image.View(entry + 1, end - entry - 1);
+    }
+}
+
+// The pointer table and the attribute stream are checked once and then
+// walked; every text is checked against the image as it is cut out.
+void Read_Players(const RomImage& image, std::vector<TeamRecord>& teams)
+{
+    const std::string_view pointers =
+        image.View(PlayerPointerTable, 2 * (static_cast<std::size_t>(PlayerCount) + 1));
+    auto textOffset = [&](int entry) {
+        return static_cast<std::size_t>(Pointer_To_Offset(
+            Get_Word_Le(pointers, 2 * static_cast<std::size_t>(entry)), PlayerPointerBase));
+    };
+    const std::string_view stream =
+        image.View(AttributeStream, AttributeBytesPerTeam * static_cast<std::size_t>(TeamCount));
+    std::array<int16_t, PlayersPerTeam> slotOf{};
+    for (int n = 0; n < PlayersPerTeam; ++n)
+        slotOf[static_cast<std::size_t>(n)] = Roster_Slot(EditionSnes3, n);
+
+    std::size_t start = textOffset(0);
+    std::size_t at = 0;
+    for (int i = 0; i < PlayerCount; ++i) {
+        const int n = i % PlayersPerTeam;
+        PlayerRecord& player =
+            teams[static_cast<std::size_t>(i / PlayersPerTeam)]
+                .Players[static_cast<std::size_t>(slotOf[static_cast<std::size_t>(n)])];
+        const std::size_t end = textOffset(i + 1);
+        if (end < start)
+            throw ImageError("In the game image, the name of player " + std::to_string(n + 1) +
+                             " of " + Team_Label(i / PlayersPerTeam) + " ends before it starts" +
+                             std::string(Damaged));
+        Split_Player_Text(image.View(start, end - start), player);
+        start = end;
+        const std::size_t length = Long_Record_Length(n);
+        Read_Long_Attribute_Record(stream.substr(at, length), n, player);
+        at += length;
+    }
+}
+
+// --- Writing ---------------------------------------------------------------
+
+std::string League_Entry(const TeamRecord& team)
+{
+    std::string entry = Padded_Text(Upper_Case(team.Abbreviation), AbbreviationLength);
+    entry += EntryEnd;
+    entry += Lower_Case(Trim_Blanks(team.City));
+    entry += ' ';
+    entry += Upper_Case(Trim_Blanks(team.Name));
+    entry += EntryEnd;
+    return entry;
+}
+
+// The league teams whose entries are now longer than the image's own, for
+// the message that refuses an export whose entries do not fit.
+std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
+{
+    std::string list;
+    int listed = 0;
+    for (int t = 0; t < LeagueTeamCount; ++t) {
+        const std::size_t from = Team_Entry_Offset(image, t);
+        const std::size_t to = Team_Entry_Offset(image, t + 1);
+        const TeamRecord& team = romTeams[static_cast<std::size_t>(t)];
+        if (League_Entry(team).size() <= (to >= from ? to - from : 0))
+            continue;
+        if (listed++ == 3) {
+            list += " and others";
+            break;
+        }
+        list += (listed > 1 ? ", " : "") + Trim_Blanks(team.City) + " " + Trim_Blanks(team.Name);
+    }
+    return list.empty() ? std::string() : " Longer than before: " + list + ".";
+}
+
+// The 36 entries back to back from 0x7048 and their pointer table. They may
+// take the room of the image's own entries, which end 9 bytes after its last
+// entry, and never pass the end of bank 0.
+void Write_Team_Entries(const std::vector<TeamRecord>& romTeams, const RomImage& image,
+                        ImagePatch& patch)
+{
+    const std::size_t ownEnd = Team_Entry_Offset(image, TeamEntryCount - 1) + LastEntryLength;
+    const std::size_t roomEnd = std::min(BankZeroEnd, ownEnd);
+    if (roomEnd <= TeamEntryStart)
+        throw ImageError("In the game image, the team entries end before they start" +
+                         std::string(Damaged));
+    const std::size_t room = roomEnd - TeamEntryStart;
+
+    std::string block;
+    std::string pointers;
+    auto add = [&](const std::string& entry) {
+        Append_Word_Le(pointers, static_cast<uint16_t>(TeamEntryStart + block.size() +
+                                                       static_cast<std::size_t>(TeamPointerBase)));
+        block += entry;
+    };
+    for (int t = 0; t < LeagueTeamCount; ++t)
+        add(League_Entry(romTeams[static_cast<std::size_t>(t)]));
+    for (const FixedEntry& fixed : FixedEntries) {
+        std::string entry(fixed.Abbreviation);
+        entry += EntryEnd;
+        entry += fixed.Text;
+        entry += EntryEnd;
+        add(entry);
+    }
+    if (block.size() > room)
+        throw ImageError("The team abbreviations, cities and names do not fit in the game image: "
+                         "with the game's own entries they take " +
+                         std::to_string(block.size()) + " bytes, and the image has room for " +
+                         std::to_string(room) + "." + Grown_Teams(image, romTeams) +
+                         " The room is what the image's own entries take up, which an earlier "
+                         "export of shorter texts may have made smaller.");
+    patch.Write(TeamEntryStart, std::move(block));
+    patch.Write(TeamPointerTable, std::move(pointers));
+}
+
+// Each entry is 13 minus the name's length, the name (cut to 13, upper
+// case, blanks kept) and an end byte. All thirty must fit the block: a cut
+// block would leave the later pointers aiming past it into other data.
+void Write_Schedule_Names(const std::vector<TeamRecord>& romTeams, ImagePatch& patch)
+{
+    std::string block;
+    std::string pointers;
+    for (int t = 0; t < LeagueTeamCount; ++t) {
+        Append_Word_Le(pointers, static_cast<uint16_t>(ScheduleStart + block.size()));
+        const std::string name =
+            Upper_Case(std::string_view(romTeams[static_cast<std::size_t>(t)].ScheduleName)
+                           .substr(0, ScheduleNameLength));
+        block += static_cast<char>(ScheduleNameLength - name.size());
+        block += name;
+        block += ScheduleEnd;
+    }
+    if (block.size() > ScheduleRoom)
+        throw ImageError("The schedule names do not fit in the game image: with two bytes each "
+                         "beside their letters they take " +
+                         std::to_string(block.size()) + " bytes, and the image has room for " +
+                         std::to_string(ScheduleRoom) + ".");
+    patch.Write(ScheduleStart, std::move(block));
+    patch.Write(SchedulePointerTable, std::move(pointers));
+}
+
+// Player texts from 0x1E8982; they must end by the attribute stream. Gives
+// their pointer table, which is written last.
+std::string Write_Player_Texts(const std::vector<TeamRecord>& romTeams, ImagePatch& patch)
+{
+    constexpr std::size_t room = AttributeStream - PlayerTextStart;
+    std::string texts;
+    texts.reserve(room);
+    std::string pointers;
+    pointers.reserve(2 * (PlayerCount + 1));
+    auto pointer = [&] {
+        return static_cast<uint16_t>(static_cast<long long>(PlayerTextStart + texts.size()) +
+                                     PlayerPointerBase);
+    };
+    Append_Word_Le(pointers, pointer());
+    for (int i = 0; i < PlayerCount; ++i) {
+        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
+        const PlayerRecord& player = team.Players[Roster_Slot(EditionSnes3, i)];
+        Checked_Number(team, player); // refused with the player's name
+        texts += Make_Player_Text(player);
+        if (texts.size() > room)
+            throw ImageError("The player names do not fit in the game image from " +
+                             Player_Label(team, player) + " on: the image has room for " +
+                             std::to_string(room) + " bytes of numbers and names.");
+        Append_Word_Le(pointers, pointer());
+    }
+    patch.Write(PlayerTextStart, std::move(texts));
+    return pointers;
+}
+
+void Write_Attribute_Stream(const std::vector<TeamRecord>& romTeams, ImagePatch& patch)
+{
+    std::string stream;
+    stream.reserve(AttributeBytesPerTeam * TeamCount);
+    for (int i = 0; i < PlayerCount; ++i) {
+        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
+        stream += Long_Attribute_Record(team, team.Players[Roster_Slot(EditionSnes3, i)],
+                                        EditionSnes3, i % PlayersPerTeam);
+    }
+    patch.Write(AttributeStream, std::move(stream));
+}
+
+} // namespace
+
+std::vector<TeamRecord> Read_Snes3_Roster(const RomImage& image, GeneralInformationRecord* info,
+                                          int16_t /*rosterChoice*/, const ImageNotice& /*notice*/)
+{
+    std::vector<TeamRecord> teams(TeamCount);
+    if (info)
+        Read_General_Information(image, *info);
+    Read_Team_Entries(image, teams);
+    Set_Extra_Teams(teams);
+    Read_Schedule_Names(image, teams);
+    Read_Players(image, teams);
+    return teams;
+}
+
+ImagePatch Write_Snes3_Roster(const std::vector<TeamRecord>& romTeams,
+                              const GeneralInformationRecord& info, const RomImage& image)
+{
+    if (romTeams.size() != TeamCount)
+        throw ImageError("The roster to write does not have the 32 teams of an SNES Gridvane III "
+                         "image.");
+    ImagePatch patch;
+    patch.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth));
+    patch.Write(YearPlace, Fixed_Year(info.Year));
+    patch.Write(WebAddressLine, " " + std::string(WebAddress) + "  ");
+    Write_Team_Entries(romTeams, image, patch);
+    Write_Schedule_Names(romTeams, patch);
+    std::string playerPointers = Write_Player_Texts(romTeams, patch);
+    Write_Attribute_Stream(romTeams, patch);
+    patch.Write(PlayerPointerTable, std::move(playerPointers));
+    return patch;
+}
+
+const EditionInfo& Snes3_Edition()
+{
+    static const EditionInfo edition{
+        .Code = EditionSnes3,
+        .Signature = "A2FF079AA900005BE220A98048AB2200",
+        .TeamCount = TeamCount,
+        .PlayersPerTeam = PlayersPerTeam,
+        .RosterChoices = 1,
+        .Read = &Read_Snes3_Roster,
+        .Write = &Write_Snes3_Roster,
+    };
+    return edition;
+}
+
+} // namespace grv
