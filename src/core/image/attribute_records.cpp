@@ -129,7 +129,9 @@ std::string Attribute_Name(int16_t edition, int n, int att)
     if (att < 6)
         return std::string(Base[static_cast<std::size_t>(att)]);
     const int position = Roster_Slot(edition, n) / DepthCount;
-    return std::string(AttributeLabel(position, att - 6, 0));
+    const std::string_view label = AttributeLabel(position, att - 6, 0);
+    // A level some images keep without a name of its own (a kicker's Att(9)).
+    return label.empty() ? "Att(" + std::to_string(att) + ")" : std::string(label);
 }
 
 uint8_t Checked_Nibble_Pair(const TeamRecord& team, const PlayerRecord& player, int16_t edition,

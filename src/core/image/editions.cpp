@@ -1,6 +1,10 @@
 #include "image/editions.h"
 
 #include "image/editions/nes.h"
+#include "image/editions/sega.h"
+#include "image/editions/sega3.h"
+#include "image/editions/snes.h"
+#include "image/editions/snes3.h"
 #include "image/image_routines.h"
 #include "model/tables.h"
 
@@ -9,25 +13,16 @@
 namespace grv {
 namespace {
 
-constexpr std::size_t SignatureOffset = 0x10;
-constexpr std::size_t SignatureLength = 16;
-
-// Editions whose reader and writer are still to come: known by their facts.
+// Sega Gridvane II, whose reader and writer are still to come: known by its facts.
 const EditionInfo& Known_Only(int16_t code)
 {
-    static const std::array<EditionInfo, 4> known = {{
-        {EditionSega1, "00000578000005820000058C00000596", 28, 32, 1, nullptr, nullptr},
-        {EditionSega2, "000005B0000005BA000005C4000005CE", 28, 37, 3, nullptr, nullptr},
-        {EditionSega3, "000005BC000005C6000005D0000005DA", 32, 37, 1, nullptr, nullptr},
-        {EditionSnes1, "A2FF1F9AA900005BE220A98048AB2200", 28, 32, 1, nullptr, nullptr},
-    }};
-    for (const EditionInfo& e : known)
-        if (e.Code == code)
-            return e;
-    static const EditionInfo snes3{
-        EditionSnes3, "A2FF079AA900005BE220A98048AB2200", 32, 37, 1, nullptr, nullptr};
-    return snes3;
+    static const EditionInfo sega2{code,   "000005B0000005BA000005C4000005CE", 28, 37, 3, nullptr,
+                                   nullptr};
+    return sega2;
 }
+
+constexpr std::size_t SignatureOffset = 0x10;
+constexpr std::size_t SignatureLength = 16;
 
 struct Registry
 {
@@ -36,12 +31,8 @@ struct Registry
 
     Registry()
     {
-        List = {&Nes_Edition(),
-                &Known_Only(EditionSega1),
-                &Known_Only(EditionSega2),
-                &Known_Only(EditionSega3),
-                &Known_Only(EditionSnes1),
-                &Known_Only(EditionSnes3)};
+        List = {&Nes_Edition(),   &Sega_Edition(), &Known_Only(EditionSega2),
+                &Sega3_Edition(), &Snes_Edition(), &Snes3_Edition()};
         for (const EditionInfo* e : List)
             ByCode[static_cast<std::size_t>(e->Code)] = e;
     }

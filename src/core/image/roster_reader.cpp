@@ -1,6 +1,7 @@
 #include "image/roster_reader.h"
 
 #include "image/editions.h"
+#include "image/editions/extra_teams.h"
 #include "model/tables.h"
 #include "model/text.h"
 
@@ -67,6 +68,9 @@ int16_t Read_Rom_Roster(int16_t edition, std::vector<TeamRecord>& roster, const 
         throw ImageError("The game image gave " + std::to_string(fresh.size()) +
                          " teams where its edition holds " + std::to_string(e->TeamCount) + ".");
     Proper_Case_Names(fresh);
+    // The two fixed teams keep their texts as their edition gives them.
+    if (e->TeamCount == ExtraTeamsRosterCount)
+        Set_Extra_Team_Texts(fresh);
     const auto count = static_cast<int16_t>(fresh.size());
     roster.swap(fresh);
     if (generalInformation)

@@ -99,6 +99,15 @@ TEST(AttributeRecords, ALevelAboveFifteenIsRefusedNamingThePlayerAndAttribute)
         EXPECT_STREQ(refusal.what(), "The CO level 16 of ann LEE (NYG) does not fit in the game "
                                      "image, which holds levels 0 to 15.");
     }
+    p.Att[10] = 0;
+    p.Att[9] = 17; // a kicker's level without a name of its own
+    try {
+        Long_Attribute_Record(team, p, EditionSega3, 35);
+        FAIL() << "a level of 17 was written";
+    } catch (const ImageError& refusal) {
+        EXPECT_NE(std::string(refusal.what()).find("The Att(9) level 17"), std::string::npos)
+            << refusal.what();
+    }
     p.Number = 100;
     EXPECT_THROW(Checked_Number(team, p), ImageError);
     p.Number = -4;

@@ -4,6 +4,7 @@
 // and a failed import leaving the roster alone.
 #include "fixtures/edition_fixtures.h"
 #include "image/editions.h"
+#include "image/editions/extra_teams.h"
 #include "image/image_routines.h"
 #include "image/roster_reader.h"
 #include "image/roster_writer.h"
@@ -101,6 +102,8 @@ TEST_P(EditionSuite, AnImportGivesTheFixturesTeamsProperCased)
     EXPECT_EQ(Read_Rom_Roster(Code, teams, Image, &info, 1), Info.TeamCount);
     std::vector<TeamRecord> expected = Fixture.Teams;
     Proper_Case_Names(expected);
+    if (Info.TeamCount == ExtraTeamsRosterCount)
+        Set_Extra_Team_Texts(expected);
     ASSERT_EQ(teams.size(), expected.size());
     for (std::size_t t = 0; t < teams.size(); ++t)
         EXPECT_EQ(teams[t], expected[t]) << "team " << t;
@@ -156,26 +159,28 @@ TEST_P(EditionSuite, EveryLimitRefusesTheExportAndLeavesTheImageAsItWas)
     {
         const char* What;
         void (*Change)(ProgramState&, std::size_t slot);
-        const char* Mentions;
+        std::vector<const char*> Mentions; // any of them
     };
     const Case cases[] = {
-        {"number 100", [](ProgramState& s, std::size_t k) { s.Teams[1].Players[k].Number = 100; },
-         "100"},
-        {"level 16", [](ProgramState& s, std::size_t k) { s.Teams[1].Players[k].Att[0] = 16; },
-         "RS"},
+        {"number 100",
+         [](ProgramState& s, std::size_t k) { s.Teams[1].Players[k].Number = 100; },
+         {"100"}},
+        {"level 16",
+         [](ProgramState& s, std::size_t k) { s.Teams[1].Players[k].Att[0] = 16; },
+         {"RS"}},
         {"player texts",
          [](ProgramState& s, std::size_t) {
              for (TeamRecord& team : s.Teams)
                  for (PlayerRecord& p : team.Players)
                      p.LastName = std::string(300, 'Q');
          },
-         "player"},
+         {"player"}},
         {"team texts",
          [](ProgramState& s, std::size_t) {
              for (TeamRecord& team : s.Teams)
                  team.Name = std::string(300, 'N');
          },
-         "team"},
+         {"team", "name"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -183,7 +188,10 @@ TEST_P(EditionSuite, EveryLimitRefusesTheExportAndLeavesTheImageAsItWas)
         Map_All_To_Themselves(state);
         c.Change(state, Held_Slot());
         const std::string message = Refusal(state);
-        EXPECT_NE(message.find(c.Mentions), std::string::npos) << message;
+        bool mentioned = false;
+        for (const char* word : c.Mentions)
+            mentioned = mentioned || message.find(word) != std::string::npos;
+        EXPECT_TRUE(mentioned) << message;
     }
 }
 

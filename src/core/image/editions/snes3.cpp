@@ -1,5 +1,7 @@
 #include "image/editions/snes3.h"
 
+#include "image/editions/extra_teams.h"
+
 #include "image/attribute_records.h"
 #include "image/image_routines.h"
 #include "image/web_address.h"
@@ -13,10 +15,7 @@
 namespace grv {
 namespace {
 
-constexpr int TeamCount = 32;
-constexpr int LeagueTeamCount = 30;
-constexpr int FreeAgentsTeam = 30;
-constexpr int OldTimersTeam = 31;
+constexpr int TeamCount = ExtraTeamsRosterCount;
 constexpr int PlayersPerTeam = 37;
 constexpr int PlayerCount = TeamCount * PlayersPerTeam; // 1184
 
@@ -130,20 +129,6 @@ void Read_Team_Entries(const RomImage& image, std::vector<TeamRecord>& teams)
         team.City = Trim_Blanks(text.substr(0, cityLength));
         team.Name = text.substr(cityLength);
     }
-}
-
-void Set_Extra_Teams(std::vector<TeamRecord>& teams)
-{
-    TeamRecord& freeAgents = teams[FreeAgentsTeam];
-    freeAgents.City = "[Free";
-    freeAgents.Name = "Agents]";
-    freeAgents.Abbreviation = "F.A";
-    freeAgents.ScheduleName.clear();
-    TeamRecord& oldTimers = teams[OldTimersTeam];
-    oldTimers.City = "[Old";
-    oldTimers.Name = "Timers]";
-    oldTimers.Abbreviation = "OLD";
-    oldTimers.ScheduleName.clear();
 }
 
 // Taken as stored, blanks included, after the entry's first byte.
@@ -343,7 +328,7 @@ std::vector<TeamRecord> Read_Snes3_Roster(const RomImage& image, GeneralInformat
     if (info)
         Read_General_Information(image, *info);
     Read_Team_Entries(image, teams);
-    Set_Extra_Teams(teams);
+    Set_Extra_Team_Texts(teams);
     Read_Schedule_Names(image, teams);
     Read_Players(image, teams);
     return teams;
