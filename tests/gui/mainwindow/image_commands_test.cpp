@@ -4,6 +4,7 @@
 // image in the window's own folder.
 #include "main_window_fixture.h"
 
+#include "fixtures/edition_fixtures.h"
 #include "fixtures/nes_image.h"
 #include "gui/exportwizard/wizard_test_support.h"
 #include "image/editions.h"
@@ -637,6 +638,54 @@ TEST_F(ImageCommands, UndefinedLevelsAreWarnedOfBeforeAnythingIsWritten)
         Import("league.nes");
         for (const Place& p : undefined)
             EXPECT_EQ(w.State.Teams[p.Team].Players[p.Slot].Att[p.Level], 0);
+    }
+}
+
+} // namespace
+} // namespace grv::testing
+
+namespace grv::testing {
+namespace {
+
+// Every edition of the registry with a fixture, through both commands by
+// auto-detection: imported, exported back through the wizard with every team
+// on its own row, and imported again unchanged.
+TEST_F(ImageCommands, AutoDetectionTakesEveryEditionThroughBothCommands)
+{
+    for (const EditionInfo* edition : Known_Editions()) {
+        const ImageFixture fixture = Make_Edition_Fixture(edition->Code);
+        if (edition->Read == nullptr || fixture.Bytes.empty())
+            continue;
+        SCOPED_TRACE(std::string(Edition_Description(edition->Code)));
+        Write("league.img", fixture.Bytes);
+        frmMain& w = Start();
+        DialogHook::Messages.clear();
+        if (edition->RosterChoices > 1)
+            DialogHook::InputAnswers.push_back(QStringLiteral("1"));
+        Import("league.img");
+        EXPECT_TRUE(Messages().empty()) << Shown();
+        ASSERT_EQ(w.State.TeamCount, edition->TeamCount);
+        const std::vector<TeamRecord> imported = Without_Mapping(w.State);
+
+        // An import leaves every team on the first row; the extra teams stay off.
+        for (TeamRecord& team : w.State.Teams)
+            team.EditionSlot[static_cast<std::size_t>(edition->Code)] = -1;
+        for (int row = 0; row < WizardSlotCount; ++row) {
+            const int e = EditionTeamIndex(edition->Code, row);
+            if (e >= 0)
+                w.State.Teams[static_cast<std::size_t>(e)]
+                    .EditionSlot[static_cast<std::size_t>(edition->Code)] =
+                    static_cast<int16_t>(row);
+        }
+        Wizard_Finishes();
+        Export("league.img");
+        EXPECT_EQ(w.State.CurrentEdition, edition->Code);
+        EXPECT_TRUE(Messages().empty()) << Shown();
+
+        if (edition->RosterChoices > 1)
+            DialogHook::InputAnswers.push_back(QStringLiteral("1"));
+        Import("league.img");
+        EXPECT_TRUE(Without_Mapping(w.State) == imported) << "the round trip changed the roster";
     }
 }
 
