@@ -315,7 +315,7 @@ TEST_F(Sega2Image, AttributeRecordsByteForByte)
     for (const Case& c : cases) {
         std::string bytes = Fixture.Bytes;
         bytes[Record_At(streams + 2 * StreamBytes, c.Player) + c.Byte] = static_cast<char>(c.Value);
-        const PlayerRecord& p =
+        const PlayerRecord p =
             Read(RomImage(bytes), 3)[0].Players[static_cast<std::size_t>(c.Slot)];
         EXPECT_EQ(c.Att < 0 ? p.Face : p.Att[static_cast<std::size_t>(c.Att)], c.Expected)
             << c.What;
@@ -448,12 +448,15 @@ TEST_F(Sega2Image, ThePadByteAndTheRatingPointersFollowTheEndOfBlockThree)
 
 TEST_F(Sega2Image, TeamTextPointersAndTheLongWordBlock)
 {
-    std::vector<TeamRecord> user = Imported(Image, 3);
+    std::string bytes = Fixture.Bytes;
+    bytes.replace(Abbreviations + 28 * 4, 9, 9, '\0');
+    const RomImage image(bytes);
+    std::vector<TeamRecord> user = Imported(image, 3);
     user[0].City = "  new york ";
     user[1].City = "";
     user[2].City = "l\\a.x";
     user[2].Name = "ma\xEFs";
-    const RomImage patched = Exported(Image, Rom_Teams(Image, user), Fixture.Info);
+    const RomImage patched = Exported(image, Rom_Teams(image, user), Fixture.Info);
 
     // Team pointers are 0x00 and 24 bits.
     for (int e = 0; e < 97; ++e)
@@ -661,6 +664,23 @@ TEST_F(Sega2Image, PlayerTextsMayGrowToTheImagesOwnEndRoundedUpToEven)
     user[0].Players[0].LastName.resize(2);
     user[27].Players[63].LastName += std::string(Roster(3)[0].Players[0].LastName.size() - 3, 'q');
     EXPECT_EQ(Imported(Exported(Image, Rom_Teams(Image, user), Fixture.Info), 3), user);
+}
+
+TEST_F(Sega2Image, RosterOnePlayersThatOutgrowBlockThreeAreRefused)
+{
+    // In an image whose third roster is shorter than its first, a team left
+    // unmapped carries roster 1's longer players into block 3.
+    Sega2Rosters rosters = Fixture.Rosters;
+    for (TeamRecord& team : rosters[2])
+        for (PlayerRecord& p : team.Players)
+            if (!p.LastName.empty())
+                p.LastName.resize(1);
+    const RomImage image(Build_Sega2_Image(rosters, Fixture.Info));
+    const std::vector<TeamRecord> user = Imported(image, 3);
+    EXPECT_EQ(Imported(Exported(image, Rom_Teams(image, user), Fixture.Info), 3), user);
+    RomImage target = image;
+    EXPECT_NE(Refusal(Rom_Teams(image, user, {0}), Fixture.Info, target).find("player names"),
+              std::string::npos);
 }
 
 TEST_F(Sega2Image, TeamTextsMayFillTheRoomUpToTheFirstRoster)
