@@ -2,6 +2,7 @@
 
 #include "image/editions/nes.h"
 #include "image/editions/sega.h"
+#include "image/editions/sega2.h"
 #include "image/editions/sega3.h"
 #include "image/editions/snes.h"
 #include "image/editions/snes3.h"
@@ -13,14 +14,6 @@
 namespace grv {
 namespace {
 
-// Sega Gridvane II, whose reader and writer are still to come: known by its facts.
-const EditionInfo& Known_Only(int16_t code)
-{
-    static const EditionInfo sega2{code,   "000005B0000005BA000005C4000005CE", 28, 37, 3, nullptr,
-                                   nullptr};
-    return sega2;
-}
-
 constexpr std::size_t SignatureOffset = 0x10;
 constexpr std::size_t SignatureLength = 16;
 
@@ -31,7 +24,7 @@ struct Registry
 
     Registry()
     {
-        List = {&Nes_Edition(),   &Sega_Edition(), &Known_Only(EditionSega2),
+        List = {&Nes_Edition(),   &Sega_Edition(), &Sega2_Edition(),
                 &Sega3_Edition(), &Snes_Edition(), &Snes3_Edition()};
         for (const EditionInfo* e : List)
             ByCode[static_cast<std::size_t>(e->Code)] = e;

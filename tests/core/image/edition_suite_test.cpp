@@ -148,7 +148,7 @@ TEST_P(EditionSuite, ANegativeNumberIsWrittenAsZeroAndAnUndefinedLevelAsZeroAfte
     Write_Rom_Roster(state, Code, image,
                      [&](const std::string& text) { warnings.push_back(text); });
     ASSERT_EQ(warnings.size(), 1u);
-    const PlayerRecord& back = Imported(image).Teams[0].Players[Held_Slot()];
+    const PlayerRecord back = Imported(image).Teams[0].Players[Held_Slot()];
     EXPECT_EQ(back.Number, 0);
     EXPECT_EQ(back.Att[0], 0);
 }

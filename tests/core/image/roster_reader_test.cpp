@@ -79,7 +79,7 @@ TEST(RosterReader, EditionsWithoutAReaderGiveNothingAndChangeNothing)
     ProgramState state;
     New_Roster(state, {2024, 5, 6});
     const ProgramState before = state;
-    for (int16_t edition : {0, 1, 4, 7, 9, 10, -2}) {
+    for (int16_t edition : {0, 1, 7, 9, 10, -2}) {
         EXPECT_EQ(Read_Rom_Roster(state, edition, state.Teams, image, false, 0), 0) << edition;
         EXPECT_EQ(state.Teams, before.Teams);
         EXPECT_EQ(state.GeneralInformation, before.GeneralInformation);

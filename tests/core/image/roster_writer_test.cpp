@@ -162,7 +162,7 @@ TEST(PrepareRomTeams, EditionsWithoutAReaderPrepareNothing)
     const RomImage image(Make_Nes_Fixture().Bytes);
     ProgramState state = Roster_Of(1);
     state.Teams[0].Players[0].Att[0] = -1;
-    for (int16_t edition : {0, 1, 4, 7, 9}) {
+    for (int16_t edition : {0, 1, 7, 9}) {
         int warnings = 0;
         EXPECT_TRUE(Prepare_Rom_Teams(state, edition, image, [&](const std::string&) {
                         ++warnings;
