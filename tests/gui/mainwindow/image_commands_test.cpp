@@ -6,6 +6,7 @@
 
 #include "fixtures/edition_fixtures.h"
 #include "fixtures/nes_image.h"
+#include "fixtures/sega2_image.h"
 #include "gui/exportwizard/wizard_test_support.h"
 #include "image/editions.h"
 #include "image/roster_reader.h"
@@ -686,6 +687,31 @@ TEST_F(ImageCommands, AutoDetectionTakesEveryEditionThroughBothCommands)
             DialogHook::InputAnswers.push_back(QStringLiteral("1"));
         Import("league.img");
         EXPECT_TRUE(Without_Mapping(w.State) == imported) << "the round trip changed the roster";
+    }
+}
+
+} // namespace
+} // namespace grv::testing
+
+namespace grv::testing {
+namespace {
+
+TEST_F(ImageCommands, TheAnswerToTheRosterPromptPicksTheRosterImported)
+{
+    const Sega2Fixture fixture = Make_Sega2_Rosters_Fixture();
+    Write("sega2.bin", fixture.Bytes);
+    // 0 reads the first roster; beyond the last, or negative, the last.
+    const std::vector<std::pair<QString, int>> cases = {{"1", 0},   {"2", 1}, {"3", 2}, {"0", 0},
+                                                        {"2.5", 1}, {"7", 2}, {"-1", 2}};
+    for (const auto& [answer, roster] : cases) {
+        SCOPED_TRACE(answer.toStdString());
+        frmMain& w = Start();
+        DialogHook::Messages.clear();
+        DialogHook::InputAnswers.push_back(answer);
+        Import("sega2.bin");
+        EXPECT_TRUE(Messages().empty()) << Shown();
+        EXPECT_TRUE(Without_Mapping(w.State) ==
+                    Proper_Cased(fixture.Rosters[static_cast<std::size_t>(roster)]));
     }
 }
 
