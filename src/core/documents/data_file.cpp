@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,8 @@ constexpr std::size_t MaxTextLength = 0xFFFF;
 constexpr std::size_t MinTeamSize = 4 * 2 + SlotCount * 30 + EditionCount * 2;
 // Year, month, day and the length of the credits.
 constexpr std::size_t MinInformationSize = 4 + 2 + 2 + 2;
+// Far beyond any roster; a larger file is refused rather than loaded.
+constexpr std::size_t MaxFileSize = 256u << 20;
 
 class Writer
 {
@@ -182,45 +186,98 @@ void Save_Data_File(const ProgramState& state, const std::string& path)
     Write_File_Atomically(path, bytes);
 }
 
-bool Read_Data_File_Bytes(ProgramState& state, const std::string& bytes)
+namespace {
+
+DataFileResult Refused(std::string cause)
 {
-    if (bytes.size() < MagicSize || std::memcmp(bytes.data(), Magic, MagicSize) != 0)
-        return false;
+    return {false, std::move(cause)};
+}
+
+bool Starts_With_Magic(const std::string& bytes)
+{
+    return bytes.size() >= MagicSize && std::memcmp(bytes.data(), Magic, MagicSize) == 0;
+}
+
+// Why a file could not be read, in words that need not repeat its path.
+std::string Unreadable_Cause(const std::string& path, const FileError& error)
+{
+    if (path.empty())
+        return "No file name was given.";
+    std::error_code failed;
+    const std::filesystem::file_status status = std::filesystem::status(path, failed);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return "The file does not exist.";
+    if (status.type() == std::filesystem::file_type::directory)
+        return "The path names a folder, not a file.";
+    if (!failed && status.type() != std::filesystem::file_type::regular)
+        return "The path does not name a plain file.";
+    if (!failed && ::access(path.c_str(), R_OK) != 0)
+        return "There is no permission to read the file.";
+    const auto size = std::filesystem::file_size(path, failed);
+    if (!failed && size > MaxFileSize)
+        return "The file is far too large to be a GRVkit 99 data file.";
+    return error.what();
+}
+
+} // namespace
+
+DataFileResult Read_Data_File_Bytes(ProgramState& state, const std::string& bytes)
+{
+    if (!Starts_With_Magic(bytes))
+        return Refused(
+            std::string("The file is not a GRVkit 99 data file: it does not begin with \"") +
+            Magic + "\".");
     Reader in(bytes);
     int16_t count = 0;
-    if (!in.Skip(MagicSize) || !in.Int16(count) || count < 0)
-        return false;
+    if (!in.Skip(MagicSize) || !in.Int16(count))
+        return Refused("The file ends before its team count.");
+    if (count < 0)
+        return Refused("The file gives an impossible team count of " + std::to_string(count) + ".");
     // Refuse a count the file cannot hold before making room for it.
     const auto teamCount = static_cast<std::size_t>(count);
     if (in.Remaining() < MinInformationSize ||
-        teamCount > (in.Remaining() - MinInformationSize) / MinTeamSize)
-        return false;
+        teamCount > (in.Remaining() - MinInformationSize) / MinTeamSize) {
+        if (teamCount == 0)
+            return Refused("The file ends before its general information.");
+        return Refused("The file ends before the " + std::to_string(count) +
+                       " teams its team count promises.");
+    }
 
     // A fresh roster, which replaces the old one only when everything was read.
     std::vector<TeamRecord> teams(teamCount == 0 ? 1 : teamCount);
     for (std::size_t t = 0; t < teamCount; ++t)
         if (!Read_Team(in, teams[t]))
-            return false;
+            return Refused("The file ends inside team " + std::to_string(t + 1) + " of " +
+                           std::to_string(count) + ".");
     GeneralInformationRecord info;
     if (!in.Fixed(info.Year, 4) || !in.Int16(info.Month) || !in.Int16(info.Day) ||
         !in.Text(info.Credits))
-        return false;
+        return Refused("The file ends inside the general information that follows its teams.");
 
     state.Teams = std::move(teams);
     state.TeamCount = count;
     state.GeneralInformation = std::move(info);
-    return true;
+    return {true, {}};
 }
 
-bool Open_Data_File(ProgramState& state, const std::string& path)
+DataFileResult Open_Data_File(ProgramState& state, const std::string& path)
 {
     std::string bytes;
     try {
-        bytes = Read_File_Bytes(path);
+        bytes = Read_File_Bytes(path, MaxFileSize);
+    } catch (const FileError& error) {
+        return Refused(Unreadable_Cause(path, error));
+    }
+    return Read_Data_File_Bytes(state, bytes);
+}
+
+bool Has_Data_File_Magic(const std::string& path)
+{
+    try {
+        return Starts_With_Magic(Read_File_Start(path, MagicSize));
     } catch (const FileError&) {
         return false;
     }
-    return Read_Data_File_Bytes(state, bytes);
 }
 
 } // namespace grv

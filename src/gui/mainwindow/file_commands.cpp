@@ -7,6 +7,7 @@
 #include "documents/file_io.h"
 #include "model/roster.h"
 #include "platform/message_box.h"
+#include "platform/text_conversion.h"
 #include "ratings/rating_scale_file.h"
 
 #include <exception>
@@ -17,6 +18,41 @@ namespace {
 const char* const DataFileFilter = "GRVkit 99 Data File (*.grv)|*.grv|All Files (*.*)|*";
 const char* const ScaleFileFilter = "GRVkit 99 Rating Scales (*.trs)|*.trs|All Files (*.*)|*";
 constexpr int32_t DialogFlags = 4; // no read-only box, no prompts, no default extension
+
+// The sentence Open and the recent entries show, then which file and why.
+void Show_Cannot_Open(const std::string& path, const std::string& cause, QWidget* parent)
+{
+    Message_Box(QStringLiteral("The file cannot be opened.\r%1\r%2")
+                    .arg(Path_To_QString(path), Message_To_QString(cause)),
+                ReadMe, MessageIcon::Information, parent);
+}
+
+bool Is_Rating_Scale_File(const std::string& path)
+{
+    try {
+        RatingScaleArray scratch{};
+        return Read_Rating_Scale_Bytes(scratch, Read_File_Start(path, RatingScaleFileSize)) ==
+               ScaleLoadResult::Loaded;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+// Whether the chosen file may be written. The save dialogs ask nothing and
+// propose whatever they last held (right after an import, the game image), so
+// an existing file of another kind than the command writes is replaced only
+// when the user says so; a file of the command's own kind is replaced as ever.
+bool May_Replace(const std::string& path, bool (*ofOurKind)(const std::string&), const char* kind,
+                 const char* content, QWidget* parent)
+{
+    if (!File_Exists(path) || ofOurKind(path))
+        return true;
+    const QString question =
+        QStringLiteral("The file %1 already exists and is not %2.\rDo you want to replace it "
+                       "with %3?")
+            .arg(Path_To_QString(path), QString::fromUtf8(kind), QString::fromUtf8(content));
+    return Question_Box(question, ReadMe, parent) == Reply::Yes;
+}
 
 } // namespace
 
@@ -77,14 +113,12 @@ void frmMain::mnuFileOpen_Click()
     // The roster is emptied before the dialog, whatever the dialog brings.
     mnuFileNew_Click();
     Run_Dialog_Command({.Filter = DataFileFilter}, [this](const std::string& path) {
-        if (!Open_Data_File(State, path)) {
-            Message_Box("The file cannot be opened.", ReadMe, MessageIcon::Information, this);
+        const DataFileResult read = Open_Data_File(State, path);
+        if (!read) {
+            Show_Cannot_Open(path, read.Cause, this);
             return;
         }
-        Add_Recent_File(*Store, path);
-        Update_Recent_Menu();
-        State.DataFileName = path;
-        emit Roster_Replaced();
+        Data_File_Opened(path);
     });
 }
 
@@ -100,9 +134,20 @@ void frmMain::mnuFileSave_Click()
 void frmMain::mnuFileSaveAs_Click()
 {
     Run_Dialog_Command({.Save = true, .Filter = DataFileFilter}, [this](const std::string& path) {
+        // No ends the command as Cancel does.
+        if (!May_Replace(path, Has_Data_File_Magic, "a GRVkit 99 data file", "the roster", this))
+            return;
         Save_Data_File(State, path);
         State.DataFileName = path;
     });
+}
+
+void frmMain::Data_File_Opened(const std::string& path)
+{
+    Add_Recent_File(*Store, path);
+    Update_Recent_Menu();
+    State.DataFileName = path;
+    emit Roster_Replaced();
 }
 
 // ---- the recent entries ----
@@ -118,21 +163,18 @@ void frmMain::mnuFileRecent_Click(int index)
         Update_Recent_Menu();
         return;
     }
-    bool opened = false;
+    DataFileResult read;
     try {
-        opened = Open_Data_File(State, path);
+        read = Open_Data_File(State, path);
     } catch (const std::exception& failure) {
         Report_Failure(path, failure.what(), this);
         return;
     }
-    if (opened) {
-        Add_Recent_File(*Store, path);
-        Update_Recent_Menu();
-        State.DataFileName = path;
-        emit Roster_Replaced();
+    if (read) {
+        Data_File_Opened(path);
         return;
     }
-    Message_Box("The file cannot be opened.", ReadMe, MessageIcon::Information, this);
+    Show_Cannot_Open(path, read.Cause, this);
     Remove_Recent_File(*Store, index);
     Update_Recent_Menu();
 }
@@ -162,6 +204,10 @@ void frmMain::mnuSaveRatingScaleAs_Click()
                                 .FilterIndex = 0,
                                 .RememberedFile = State.ScaleFileName};
     Run_Dialog_Command(setup, [this](const std::string& path) {
+        // No ends the command as Cancel does, with the remembered scale kept.
+        if (!May_Replace(path, Is_Rating_Scale_File, "a rating-scale file", "the rating scale",
+                         this))
+            return;
         State.ScaleFileName = path;
         Save_Rating_Scale(State.RatingScale, path);
     });

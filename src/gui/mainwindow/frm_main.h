@@ -149,6 +149,9 @@ class frmMain : public QMainWindow
     void Build_Menus();
     void Fit_Frame();
     void Prepare_File_Dialog(const FileDialogSetup& setup);
+    // A data file read into the roster: it heads the recent list and is the
+    // file Save writes.
+    void Data_File_Opened(const std::string& path);
     // Path of a file in the program's folder.
     std::string Program_File(const std::string& name) const;
 

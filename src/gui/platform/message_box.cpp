@@ -12,6 +12,8 @@ namespace grv {
 std::vector<ShownMessage> DialogHook::Messages;
 std::vector<ShownInput> DialogHook::Inputs;
 std::deque<QString> DialogHook::InputAnswers;
+std::vector<ShownQuestion> DialogHook::Questions;
+std::deque<Reply> DialogHook::QuestionAnswers;
 
 namespace {
 
@@ -54,12 +56,14 @@ void DialogHook::Activate()
     HookActive = true;
     Messages.clear();
     Inputs.clear();
+    Questions.clear();
 }
 
 void DialogHook::Deactivate()
 {
     HookActive = false;
     InputAnswers.clear();
+    QuestionAnswers.clear();
 }
 
 bool DialogHook::Active()
@@ -108,6 +112,25 @@ QString Input_Box(const QString& prompt, const QString& title, const QString& de
     box.setTextValue(defaultAnswer);
     Show_Modal(box);
     return box.result() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+Reply Question_Box(const QString& text, const QString& title, QWidget* parent)
+{
+    if (HookActive) {
+        DialogHook::Questions.push_back({text, Shown_Title(title)});
+        if (DialogHook::QuestionAnswers.empty())
+            return Reply::No;
+        const Reply answer = DialogHook::QuestionAnswers.front();
+        DialogHook::QuestionAnswers.pop_front();
+        return answer;
+    }
+    QMessageBox box(QMessageBox::Question, Shown_Title(title), Display_Text(text),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    Show_Modal(box);
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? Reply::Yes : Reply::No;
 }
 
 } // namespace grv

@@ -30,8 +30,15 @@ void Report_Failure(const std::string& file, const std::string& cause, QWidget* 
 QString Input_Box(const QString& prompt, const QString& title, const QString& defaultAnswer,
                   QWidget* parent = nullptr);
 
-// Test hook. While active, no box is shown: message boxes are recorded, and
-// input boxes are recorded and answered from the queue (Cancel when it is empty).
+enum class Reply { Yes, No };
+
+// A question with the buttons Yes and No. No is the default button, and Esc
+// and the close box answer No, so that a hasty key never says Yes.
+Reply Question_Box(const QString& text, const QString& title, QWidget* parent = nullptr);
+
+// Test hook. While active, no box is shown: message boxes are recorded, input
+// boxes are recorded and answered from their queue (Cancel when it is empty),
+// and questions are recorded and answered from theirs (No when it is empty).
 // Texts are recorded as given (line breaks as "\r"), titles as the box shows
 // them (the default title for an empty one).
 struct ShownMessage
@@ -46,6 +53,11 @@ struct ShownInput
     QString Title;
     QString DefaultAnswer;
 };
+struct ShownQuestion
+{
+    QString Text;
+    QString Title;
+};
 struct DialogHook
 {
     static void Activate();   // start recording, clearing what was recorded
@@ -54,6 +66,8 @@ struct DialogHook
     static std::vector<ShownMessage> Messages;
     static std::vector<ShownInput> Inputs;
     static std::deque<QString> InputAnswers;
+    static std::vector<ShownQuestion> Questions;
+    static std::deque<Reply> QuestionAnswers;
 };
 
 } // namespace grv

@@ -242,12 +242,22 @@ class RefusedFile : public testing::Test
     ProgramState State = Fixture_Roster(2);
     const ProgramState Before = State;
 
-    void Expect_Refused(const std::string& bytes, const std::string& what)
+    // The refusal must say why: its cause holds the fragment given.
+    void Expect_Refused(const DataFileResult& result, const std::string& what,
+                        const std::string& cause)
     {
-        EXPECT_FALSE(Read_Data_File_Bytes(State, bytes)) << what;
+        EXPECT_FALSE(result.Opened) << what;
+        EXPECT_NE(result.Cause.find(cause), std::string::npos)
+            << what << ": \"" << result.Cause << "\" lacks \"" << cause << "\"";
         Expect_Same_Roster(State, Before);
     }
+    void Expect_Refused(const std::string& bytes, const std::string& what, const std::string& cause)
+    {
+        Expect_Refused(Read_Data_File_Bytes(State, bytes), what, cause);
+    }
 };
+
+const std::string NotOurs = "is not a GRVkit 99 data file";
 
 TEST_F(RefusedFile, MagicMustMatchByteForByte)
 {
@@ -255,10 +265,10 @@ TEST_F(RefusedFile, MagicMustMatchByteForByte)
     for (std::size_t i = 0; i < Magic.size(); ++i) {
         std::string bad = good;
         bad[i] = static_cast<char>(bad[i] ^ 0x20); // another letter case, or another byte
-        Expect_Refused(bad, "byte " + std::to_string(i));
+        Expect_Refused(bad, "byte " + std::to_string(i), NotOurs);
     }
-    Expect_Refused("", "empty file");
-    Expect_Refused(Magic.substr(0, 13), "short magic");
+    Expect_Refused("", "empty file", NotOurs);
+    Expect_Refused(Magic.substr(0, 13), "short magic", NotOurs);
 }
 
 TEST_F(RefusedFile, EveryTruncationIsRefused)
@@ -267,7 +277,29 @@ TEST_F(RefusedFile, EveryTruncationIsRefused)
     saved.GeneralInformation.Credits = "CREDITS";
     const std::string good = Data_File_Bytes(saved);
     for (std::size_t length = 0; length < good.size(); ++length)
-        Expect_Refused(good.substr(0, length), "length " + std::to_string(length));
+        Expect_Refused(good.substr(0, length), "length " + std::to_string(length),
+                       length < Magic.size() ? NotOurs : "The file ends");
+}
+
+TEST_F(RefusedFile, TruncationSaysWhereTheFileEnds)
+{
+    ProgramState saved = Fixture_Roster(3);
+    saved.GeneralInformation.Credits = "CREDITS";
+    const std::string good = Data_File_Bytes(saved);
+    const std::size_t information = 4 + 2 + 2 + 2 + 7;
+    const struct
+    {
+        std::size_t Length;
+        const char* Cause;
+    } cases[] = {
+        {Magic.size() + 1, "ends before its team count"},
+        {good.size() - information - 5, "ends inside team 3 of 3"},
+        {good.size() - 1, "ends inside the general information"},
+        {Magic.size() + 2 + 9, "ends before the 3 teams its team count promises"},
+    };
+    for (const auto& c : cases)
+        Expect_Refused(good.substr(0, c.Length), std::to_string(c.Length), c.Cause);
+    Expect_Refused(Magic + Le16(0) + "1999", "no teams", "ends before its general information");
 }
 
 TEST_F(RefusedFile, CountsTheFileCannotHoldAreRefused)
@@ -279,32 +311,62 @@ TEST_F(RefusedFile, CountsTheFileCannotHoldAreRefused)
     const std::size_t infoSize =
         Information_Bytes(info.Year, info.Month, info.Day, info.Credits).size();
     const std::string oneTeam = file.substr(16, file.size() - 16 - infoSize);
-    Expect_Refused(Magic + Le16(32767) + information, "largest count, no teams");
-    Expect_Refused(Magic + Le16(2) + oneTeam + information, "two promised, one there");
+    Expect_Refused(Magic + Le16(32767) + information, "largest count, no teams",
+                   "ends before the 32767 teams");
+    Expect_Refused(Magic + Le16(2) + oneTeam + information, "two promised, one there",
+                   "ends before the 2 teams");
     // A count that would fit the length but whose teams are not there.
-    Expect_Refused(Magic + Le16(1) + std::string(2126, '\xFF') + information, "lengths overrun");
+    Expect_Refused(Magic + Le16(1) + std::string(2126, '\xFF') + information, "lengths overrun",
+                   "ends inside team 1 of 1");
 }
 
 TEST_F(RefusedFile, NegativeCountsAreNoDataFile)
 {
     const std::string rest = std::string(3 * 2126, '\0') + Information_Bytes("2000", 1, 1, "");
-    Expect_Refused(Magic + Le16(-1) + rest, "-1");
-    Expect_Refused(Magic + Le16(-32768) + rest, "-32768");
+    Expect_Refused(Magic + Le16(-1) + rest, "-1", "impossible team count of -1");
+    Expect_Refused(Magic + Le16(-32768) + rest, "-32768", "impossible team count of -32768");
 }
 
-TEST_F(RefusedFile, FilesThatCannotBeReadGiveFalse)
+TEST_F(RefusedFile, FilesThatCannotBeReadSayWhy)
 {
     TempFolder folder;
-    EXPECT_FALSE(Open_Data_File(State, folder.Path("missing.grv")));
-    EXPECT_FALSE(Open_Data_File(State, folder.Root));
-    EXPECT_FALSE(Open_Data_File(State, ""));
+    Expect_Refused(Open_Data_File(State, folder.Path("missing.grv")), "missing",
+                   "The file does not exist.");
+    Expect_Refused(Open_Data_File(State, folder.Path("no/such/folder.grv")), "no folder",
+                   "The file does not exist.");
+    Expect_Refused(Open_Data_File(State, folder.Root), "folder", "folder");
+    Expect_Refused(Open_Data_File(State, ""), "no name", "No file name");
     const std::string locked = folder.Path("locked.grv");
     Save_Data_File(Fixture_Roster(1), locked);
     ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
     if (::access(locked.c_str(), R_OK) != 0) { // root reads it anyway
-        EXPECT_FALSE(Open_Data_File(State, locked));
+        Expect_Refused(Open_Data_File(State, locked), "locked", "permission");
     }
-    Expect_Same_Roster(State, Before);
+    const std::string other = folder.Write("other.grv", "not a roster at all");
+    Expect_Refused(Open_Data_File(State, other), "other", NotOurs);
+}
+
+TEST(DataFile, AFileReadHasNoCause)
+{
+    ProgramState state;
+    const DataFileResult result = Read_Data_File_Bytes(state, Data_File_Bytes(Fixture_Roster(1)));
+    EXPECT_TRUE(result.Opened);
+    EXPECT_EQ(result.Cause, "");
+}
+
+TEST(DataFile, OnlyFilesThatBeginWithTheMagicAreOurs)
+{
+    TempFolder folder;
+    Save_Data_File(Fixture_Roster(1), folder.Path("league.grv"));
+    folder.Write("cut.grv", Magic);
+    folder.Write("case.grv", "GRV data 01.00" + std::string(40, '\0'));
+    folder.Write("short.grv", Magic.substr(0, 13));
+    folder.Write("empty.grv", "");
+    EXPECT_TRUE(Has_Data_File_Magic(folder.Path("league.grv")));
+    EXPECT_TRUE(Has_Data_File_Magic(folder.Path("cut.grv")));
+    for (const char* name : {"case.grv", "short.grv", "empty.grv", "missing.grv"})
+        EXPECT_FALSE(Has_Data_File_Magic(folder.Path(name))) << name;
+    EXPECT_FALSE(Has_Data_File_Magic(folder.Root));
 }
 
 TEST(DataFile, ZeroTeamsLeaveOneBlankRecord)

@@ -138,6 +138,47 @@ TEST_F(ScaleCommands, SaveWritesTheScaleAndItsFailureIsReported)
     EXPECT_EQ(w.State.ScaleFileName, unwritable);
 }
 
+// A load the file refused still names it, so the next Save Rating Scale As
+// proposes it: a file of another kind is replaced only when the user says so.
+TEST_F(ScaleCommands, SaveAsksBeforeReplacingAFileThatIsNoScale)
+{
+    const ProgramState league = Sample_Roster(2);
+    Save_Data_File(league, Path("scales/league.grv"));
+    const std::string roster = Read("scales/league.grv");
+    for (const Reply answer : {Reply::No, Reply::Yes}) {
+        SCOPED_TRACE(answer == Reply::Yes ? "Yes" : "No");
+        frmMain& w = Start();
+        w.State.RatingScale = Sample_Scale(7);
+        CommonDialog::Queue_Answer(Path("scales/league.grv"));
+        Choose("mnuFile", "mnuFileLoadRatingScale");
+        ASSERT_EQ(w.State.ScaleFileName, Path("scales/league.grv"));
+        DialogHook::Messages.clear();
+        CommonDialog::ShownLog.clear();
+
+        DialogHook::QuestionAnswers.push_back(answer);
+        CommonDialog::Queue_Answer(Path("scales/league.grv"));
+        Choose("mnuFile", "mnuSaveRatingScaleAs");
+        ASSERT_EQ(CommonDialog::ShownLog.size(), 1u);
+        EXPECT_EQ(CommonDialog::ShownLog[0].FileName, "league.grv");
+        ASSERT_EQ(DialogHook::Questions.size(), 1u);
+        EXPECT_EQ(DialogHook::Questions[0].Title, "Read Me");
+        EXPECT_TRUE(DialogHook::Questions[0].Text.contains(
+            QString::fromStdString(Path("scales/league.grv"))));
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(Read("scales/league.grv"),
+                  answer == Reply::Yes ? Rating_Scale_Bytes(Sample_Scale(7)) : roster);
+        DialogHook::Questions.clear();
+        Write("scales/league.grv", roster);
+    }
+
+    // A scale is replaced as ever, without a question.
+    Start();
+    CommonDialog::Queue_Answer(Path("scales/five.trs"));
+    Choose("mnuFile", "mnuSaveRatingScaleAs");
+    EXPECT_TRUE(DialogHook::Questions.empty());
+    EXPECT_EQ(Read("scales/five.trs"), Rating_Scale_Bytes(Window->State.RatingScale));
+}
+
 using EditCommands = MainWindowTest;
 
 TEST_F(EditCommands, SwapDefensiveBacksTwiceRestoresTheRoster)

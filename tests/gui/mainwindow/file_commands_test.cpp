@@ -2,6 +2,8 @@
 // menus with the file dialog and the message boxes answered by the hooks.
 #include "main_window_fixture.h"
 
+#include "fixtures/nes_image.h"
+
 #include <QFile>
 #include <sys/stat.h>
 
@@ -23,6 +25,18 @@ void Expect_Failure_Naming(const ShownMessage& message, const std::string& path)
     EXPECT_EQ(message.Title, "Read Me");
     EXPECT_EQ(message.Icon, MessageIcon::Information);
     EXPECT_TRUE(message.Text.contains(QString::fromStdString(path))) << message.Text.toStdString();
+}
+
+// "The file cannot be opened.", then the path, then the reader's cause.
+void Expect_Cannot_Open(const ShownMessage& message, const std::string& path, const QString& cause)
+{
+    EXPECT_EQ(message.Title, "Read Me");
+    EXPECT_EQ(message.Icon, MessageIcon::Information);
+    const QStringList lines = message.Text.split('\r');
+    ASSERT_EQ(lines.size(), 3) << message.Text.toStdString();
+    EXPECT_EQ(lines[0], "The file cannot be opened.");
+    EXPECT_EQ(lines[1].toStdString(), path);
+    EXPECT_TRUE(lines[2].contains(cause)) << lines[2].toStdString();
 }
 
 bool Same_Roster(const ProgramState& a, const ProgramState& b)
@@ -52,6 +66,12 @@ class FileCommands : public MainWindowTest
         Save_Data_File(League, Path("league.grv"));
         Save_Data_File(Sample_Roster(1), Path("small.grv"));
         Write("notes.txt", "GRV data 01.00 is not quite the magic");
+        const std::string league = Data_File_Bytes(League);
+        Write("cut.grv", league.substr(0, league.size() - 3));
+        std::string negative = Data_File_Bytes(Sample_Roster(0));
+        negative[14] = '\xFD';
+        negative[15] = '\xFF';
+        Write("negative.grv", negative);
     }
     std::vector<std::string> Recent() const
     {
@@ -115,21 +135,35 @@ TEST_F(FileCommands, OpenCancelledLeavesTheEmptyRoster)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(FileCommands, OpenRefusesWhatIsNoDataFile)
+struct Unreadable
 {
-    for (const char* name : {"notes.txt", "missing.grv"}) {
+    const char* Name;
+    const char* Cause;
+};
+const Unreadable UnreadableFiles[] = {
+    {"notes.txt", "not a GRVkit 99 data file"},
+    {"cut.grv", "ends inside the general information"},
+    {"negative.grv", "impossible team count of -3"},
+};
+
+TEST_F(FileCommands, OpenRefusesWhatIsNoDataFileAndSaysWhy)
+{
+    std::vector<Unreadable> cases(std::begin(UnreadableFiles), std::end(UnreadableFiles));
+    cases.push_back({"missing.grv", "does not exist"});
+    for (const Unreadable& c : cases) {
+        SCOPED_TRACE(c.Name);
         Start();
         CommonDialog::Queue_Answer(Path("league.grv"));
         Choose("mnuFile", "mnuFileOpen");
         DialogHook::Messages.clear();
 
-        CommonDialog::Queue_Answer(Path(name));
+        CommonDialog::Queue_Answer(Path(c.Name));
         Choose("mnuFile", "mnuFileOpen");
-        ASSERT_EQ(Messages().size(), 1u) << name;
-        Expect_Read_Me(Messages()[0], "The file cannot be opened.");
-        EXPECT_EQ(Window->State.TeamCount, 0) << name;
-        EXPECT_EQ(Window->State.DataFileName, "") << name;
-        EXPECT_EQ(Recent(), (std::vector<std::string>{Path("league.grv"), "", "", ""})) << name;
+        ASSERT_EQ(Messages().size(), 1u);
+        Expect_Cannot_Open(Messages()[0], Path(c.Name), c.Cause);
+        EXPECT_EQ(Window->State.TeamCount, 0);
+        EXPECT_EQ(Window->State.DataFileName, "");
+        EXPECT_EQ(Recent(), (std::vector<std::string>{Path("league.grv"), "", "", ""}));
     }
 }
 
@@ -272,13 +306,10 @@ TEST_F(FileCommands, RecentEntryOpensWithoutNew)
 
 TEST_F(FileCommands, RecentEntryThatFailsIsRemovedAndTheRosterKept)
 {
-    struct Case
-    {
-        const char* Name;
-        const char* Message;
-    };
-    for (const Case& c : {Case{"gone.grv", "The file has either been moved or deleted."},
-                          Case{"notes.txt", "The file cannot be opened."}}) {
+    std::vector<Unreadable> cases(std::begin(UnreadableFiles), std::end(UnreadableFiles));
+    cases.push_back({"gone.grv", nullptr});
+    for (const Unreadable& c : cases) {
+        SCOPED_TRACE(c.Name);
         Seed.clear();
         Seed_Recent({Path("league.grv"), Path(c.Name), Path("small.grv")});
         DialogHook::Messages.clear();
@@ -287,16 +318,18 @@ TEST_F(FileCommands, RecentEntryThatFailsIsRemovedAndTheRosterKept)
         ASSERT_TRUE(Same_Roster(w.State, League));
 
         Choose("mnuFile", "mnuFileRecent(1)");
-        ASSERT_EQ(Messages().size(), 1u) << c.Name;
-        Expect_Read_Me(Messages()[0], c.Message);
-        EXPECT_TRUE(Same_Roster(w.State, League)) << c.Name;
-        EXPECT_EQ(w.State.DataFileName, Path("league.grv")) << c.Name;
+        ASSERT_EQ(Messages().size(), 1u);
+        if (c.Cause == nullptr)
+            Expect_Read_Me(Messages()[0], "The file has either been moved or deleted.");
+        else
+            Expect_Cannot_Open(Messages()[0], Path(c.Name), c.Cause);
+        EXPECT_TRUE(Same_Roster(w.State, League));
+        EXPECT_EQ(w.State.DataFileName, Path("league.grv"));
         EXPECT_EQ(Recent(),
-                  (std::vector<std::string>{Path("league.grv"), Path("small.grv"), "", ""}))
-            << c.Name;
+                  (std::vector<std::string>{Path("league.grv"), Path("small.grv"), "", ""}));
         Open_Menu("mnuFile");
         EXPECT_EQ(Entry("mnuFileRecent(1)")->text().toStdString(), "&2 " + Path("small.grv"));
-        EXPECT_FALSE(Entry("mnuFileRecent(2)")->isVisible()) << c.Name;
+        EXPECT_FALSE(Entry("mnuFileRecent(2)")->isVisible());
     }
 }
 
@@ -311,6 +344,78 @@ TEST_F(FileCommands, LastRecentEntryRemovedHidesTheSeparator)
     EXPECT_FALSE(Entry("mnuFileRecent(0)")->isVisible());
     EXPECT_FALSE(Entry("mnuFileB2")->isVisible());
     EXPECT_TRUE(Entry("mnuFileB1")->isVisible());
+}
+
+// Right after an import the shared dialog still holds the game image, so
+// Save As proposes it: one Enter must not replace the image unasked.
+TEST_F(FileCommands, SaveAsAsksBeforeReplacingTheImageJustImported)
+{
+    const std::string image = Make_Nes_Fixture().Bytes;
+    Write("league.nes", image);
+    for (const Reply answer : {Reply::No, Reply::Yes}) {
+        SCOPED_TRACE(answer == Reply::Yes ? "Yes" : "No");
+        frmMain& w = Start();
+        CommonDialog::Queue_Answer(Path("league.nes"));
+        Choose("mnuFile", "mnuFileImportData");
+        ASSERT_EQ(w.State.TeamCount, 28);
+        CommonDialog::ShownLog.clear();
+        DialogHook::Questions.clear();
+
+        DialogHook::QuestionAnswers.push_back(answer);
+        CommonDialog::Queue_Answer(Path("league.nes")); // the user takes what is proposed
+        Choose("mnuFile", "mnuFileSaveAs");
+        ASSERT_EQ(CommonDialog::ShownLog.size(), 1u);
+        EXPECT_EQ(CommonDialog::ShownLog[0].FileName, Path("league.nes"));
+        ASSERT_EQ(DialogHook::Questions.size(), 1u);
+        EXPECT_EQ(DialogHook::Questions[0].Title, "Read Me");
+        EXPECT_TRUE(
+            DialogHook::Questions[0].Text.contains(QString::fromStdString(Path("league.nes"))))
+            << DialogHook::Questions[0].Text.toStdString();
+        EXPECT_TRUE(Messages().empty());
+        if (answer == Reply::No) {
+            EXPECT_TRUE(Read("league.nes") == image) << "the image was replaced";
+            EXPECT_EQ(w.State.DataFileName, "");
+        } else {
+            EXPECT_TRUE(Same_Roster(Read_Back(Path("league.nes")), w.State));
+            EXPECT_EQ(w.State.DataFileName, Path("league.nes"));
+        }
+        Write("league.nes", image);
+    }
+}
+
+TEST_F(FileCommands, SaveAsAsksOnlyAboutExistingFilesThatAreNoDataFiles)
+{
+    Write("empty.txt", "");
+    struct Case
+    {
+        const char* Name;
+        bool Asked;
+    };
+    const Case cases[] = {
+        {"notes.txt", true}, {"empty.txt", true}, {"league.grv", false},
+        {"cut.grv", false},  {"new.grv", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const bool existed = File_Exists(Path(c.Name));
+        const std::string before = existed ? Read(c.Name) : std::string();
+        frmMain& w = Start();
+        CommonDialog::Queue_Answer(Path("small.grv"));
+        Choose("mnuFile", "mnuFileOpen");
+        DialogHook::Questions.clear();
+
+        CommonDialog::Queue_Answer(Path(c.Name)); // the question, if any, is answered No
+        Choose("mnuFile", "mnuFileSaveAs");
+        EXPECT_EQ(DialogHook::Questions.size(), c.Asked ? 1u : 0u);
+        EXPECT_TRUE(Messages().empty());
+        if (c.Asked) {
+            EXPECT_EQ(Read(c.Name), before);
+            EXPECT_EQ(w.State.DataFileName, Path("small.grv"));
+        } else {
+            EXPECT_TRUE(Same_Roster(Read_Back(Path(c.Name)), w.State));
+            EXPECT_EQ(w.State.DataFileName, Path(c.Name));
+        }
+    }
 }
 
 TEST_F(FileCommands, AmpersandInAPathShowsOnceAndStillOpens)

@@ -80,6 +80,7 @@ class MainWindowTest : public ::testing::Test
     {
         Window.reset();
         EXPECT_TRUE(CommonDialog::QueuedAnswers.empty()) << "a queued dialog answer was not used";
+        EXPECT_TRUE(DialogHook::QuestionAnswers.empty()) << "a queued question answer was not used";
         CommonDialog::Reset_Hook();
         DialogHook::Deactivate();
     }

@@ -6,6 +6,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
 
 namespace grv {
 namespace {
@@ -54,9 +57,72 @@ TEST_F(MessageBoxTest, ActivateClearsRecordsAndDeactivateDropsUnusedAnswers)
     EXPECT_TRUE(DialogHook::Inputs.empty());
 
     DialogHook::InputAnswers.push_back(QStringLiteral("left over"));
+    DialogHook::QuestionAnswers.push_back(Reply::Yes);
     DialogHook::Deactivate();
     EXPECT_FALSE(DialogHook::Active());
     EXPECT_TRUE(DialogHook::InputAnswers.empty());
+    EXPECT_TRUE(DialogHook::QuestionAnswers.empty());
+
+    DialogHook::Activate();
+    Question_Box(QStringLiteral("old"), QString());
+    DialogHook::Activate();
+    EXPECT_TRUE(DialogHook::Questions.empty());
+}
+
+TEST_F(MessageBoxTest, HookAnswersQuestionsInOrderThenNo)
+{
+    DialogHook::Activate();
+    DialogHook::QuestionAnswers = {Reply::Yes, Reply::No, Reply::Yes};
+    EXPECT_EQ(
+        Question_Box(QStringLiteral("Replace a?\rIt is not ours."), QStringLiteral("Read Me")),
+        Reply::Yes);
+    EXPECT_EQ(Question_Box(QStringLiteral("Replace b?"), QString()), Reply::No);
+    EXPECT_EQ(Question_Box(QStringLiteral("Replace c?"), QString()), Reply::Yes);
+    EXPECT_EQ(Question_Box(QStringLiteral("Queue empty"), QString()), Reply::No);
+    ASSERT_EQ(DialogHook::Questions.size(), 4u);
+    EXPECT_EQ(DialogHook::Questions[0].Text, QStringLiteral("Replace a?\rIt is not ours."));
+    EXPECT_EQ(DialogHook::Questions[0].Title, QStringLiteral("Read Me"));
+    EXPECT_EQ(DialogHook::Questions[1].Title, QStringLiteral("GRVkit99"));
+    EXPECT_TRUE(DialogHook::Messages.empty());
+    EXPECT_TRUE(DialogHook::Inputs.empty());
+}
+
+TEST_F(MessageBoxTest, RealQuestionBoxAnswersYesOnlyForYes)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(QMessageBox&)> User;
+        Reply Expected;
+    };
+    const Case cases[] = {
+        {"Yes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, Reply::Yes},
+        {"No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, Reply::No},
+        {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, Reply::No},
+        {"close box", [](QMessageBox&) {}, Reply::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool seen = false;
+        ModalHook::Handlers.push_back([&](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Read Me"));
+            EXPECT_EQ(box->text(), QStringLiteral("Replace <a & b>?\nNext line"));
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            ASSERT_EQ(box->buttons().size(), 2);
+            ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+            ASSERT_NE(box->button(QMessageBox::No), nullptr);
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+            c.User(*box);
+        });
+        EXPECT_EQ(
+            Question_Box(QStringLiteral("Replace <a & b>?\rNext line"), QStringLiteral("Read Me")),
+            c.Expected);
+        EXPECT_TRUE(seen);
+    }
 }
 
 TEST_F(MessageBoxTest, RealBoxShowsTheTextWithLineBreaksAndOnlyAnOkButton)

@@ -19,6 +19,7 @@ class PlatformTest : public ::testing::Test
         grv::DialogHook::Deactivate();
         grv::DialogHook::Messages.clear();
         grv::DialogHook::Inputs.clear();
+        grv::DialogHook::Questions.clear();
         grv::CommonDialog::Reset_Hook();
         grv::ModalHook::Handlers.clear();
     }
