@@ -34,6 +34,7 @@ constexpr int AttributeTop = 600;
 constexpr int AttributeStep = 240;
 constexpr int SliderWidth = 1935;
 constexpr int SliderHeight = 255;
+constexpr int SliderInset = 6; // pixels
 
 void Place(QWidget& widget, int left, int top)
 {
@@ -134,8 +135,11 @@ frmWeightRatings::frmWeightRatings(ProgramState& state, QWidget* parent)
         slider.setPageStep(1);
         slider.setTickPosition(QSlider::TicksBelow);
         slider.setTickInterval(1);
-        slider.resize(Twips_To_Pixels(SliderWidth), Twips_To_Pixels(SliderHeight));
-        Place(slider, common ? 360 : 2760, top);
+        // The common controls draw a slider's channel a little inside its
+        // place, so that the label just left of it stays clear.
+        slider.setGeometry(Twips_To_Pixels(common ? 360 : 2760) + SliderInset, Twips_To_Pixels(top),
+                           Twips_To_Pixels(SliderWidth) - 2 * SliderInset,
+                           Twips_To_Pixels(SliderHeight));
         connect(&slider, &QSlider::valueChanged, this, [this, k] { sliWeight_Change(k); });
     }
 

@@ -121,8 +121,10 @@ TEST_F(RatingScaleEditorTest, IsAFixedToolWindowWithItsControlsInside)
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_EQ(ok->geometry(), QRect(Twips_To_Pixels(3600), Twips_To_Pixels(2280),
                                     Twips_To_Pixels(1215), Twips_To_Pixels(375)));
+    // Its channel drawn a little inside its place, as the common controls draw it.
     EXPECT_EQ(Slider(10).geometry(), QRect(Twips_To_Pixels(2760), Twips_To_Pixels(1560),
-                                           Twips_To_Pixels(1935), Twips_To_Pixels(255)));
+                                           Twips_To_Pixels(1935), Twips_To_Pixels(255))
+                                         .adjusted(6, 0, -6, 0));
     // Every control can be seen whole.
     auto* frame = Dialog->findChild<QGroupBox*>("Frame1");
     EXPECT_TRUE(Dialog->rect().contains(ok->geometry()));
