@@ -13,9 +13,8 @@ void Add_Rating_Columns(ListView& list, const std::vector<RatingColumn>& columns
 
 void Show_Rating_Rows(ListView& list, const std::vector<RatingRow>& rows)
 {
-    // One repaint for the whole fill, not one per cell.
-    const bool updates = list.updatesEnabled();
-    list.setUpdatesEnabled(false);
+    // Changes only schedule a repaint of what they touch, so the whole fill
+    // paints once; turning updates off would repaint the header and frame too.
     list.Clear();
     for (const RatingRow& row : rows) {
         ListItem item = list.Add(To_QString(row.Key), To_QString(row.Text));
@@ -31,7 +30,6 @@ void Show_Rating_Rows(ListView& list, const std::vector<RatingRow>& rows)
             }
         }
     }
-    list.setUpdatesEnabled(updates);
 }
 
 } // namespace grv
