@@ -139,6 +139,8 @@ void frmMain::Build_Menus()
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
     connect(mnuEditSwapDefensiveBacks, &QAction::triggered, this,
             &frmMain::mnuEditSwapDefensiveBacks_Click);
+    connect(mnuViewTeamRatings, &QAction::triggered, this, &frmMain::mnuViewTeamRatings_Click);
+    connect(mnuViewPlayerRatings, &QAction::triggered, this, &frmMain::mnuViewPlayerRatings_Click);
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
 }
 

@@ -2,8 +2,8 @@
 // dialog every file command shares. frm_main.cpp holds the menus with their
 // enabling, start-up (MDIForm_Load, run when the window is built), shut-down
 // (MDIForm_Unload, run when it closes) and the geometry; the commands live by
-// menu in file_commands.cpp, image_commands.cpp, edit_commands.cpp and
-// help_commands.cpp.
+// menu in file_commands.cpp, image_commands.cpp, edit_commands.cpp,
+// view_commands.cpp and help_commands.cpp.
 #pragma once
 
 #include "documents/recent_files.h"
@@ -80,6 +80,9 @@ class frmMain : public QMainWindow
     void mnuFileExportData_Click();
     // edit_commands.cpp
     void mnuEditSwapDefensiveBacks_Click();
+    // view_commands.cpp
+    void mnuViewTeamRatings_Click();
+    void mnuViewPlayerRatings_Click();
     // help_commands.cpp
     void mnuHelpAbout_Click();
 
