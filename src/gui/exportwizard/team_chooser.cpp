@@ -3,6 +3,7 @@
 #include "model/roster.h"
 #include "model/text.h"
 #include "platform/form_look.h"
+#include "platform/list_box.h"
 #include "platform/text_conversion.h"
 
 #include <QHBoxLayout>
@@ -30,25 +31,6 @@ bool Sorted_Before(const std::string& a, const std::string& b)
     return Compare_Sort_Texts(a, b) < 0;
 }
 
-// A single-selection list that never ends up without a selection: Ctrl+click
-// or Ctrl+Space on the selected entry and clicks beside the entries change nothing.
-class KeptSelectionList : public QListWidget
-{
-  public:
-    using QListWidget::QListWidget;
-
-  protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event) const override
-    {
-        const auto command = QListWidget::selectionCommand(index, event);
-        if (!index.isValid() ||
-            (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
-            return QItemSelectionModel::NoUpdate;
-        return command;
-    }
-};
-
 } // namespace
 
 frmChooseTeam::frmChooseTeam(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state)
@@ -56,9 +38,8 @@ frmChooseTeam::frmChooseTeam(ProgramState& state, QWidget* parent) : QDialog(par
     setWindowTitle(QStringLiteral("Select a Team"));
     Apply_Form_Font(*this);
 
-    lstTeams = new KeptSelectionList(this);
+    lstTeams = new ListBox(this);
     lstTeams->setObjectName(QStringLiteral("lstTeams"));
-    lstTeams->setSelectionMode(QAbstractItemView::SingleSelection);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -9,8 +9,11 @@
 #include "platform/text_conversion.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -35,6 +38,52 @@ inline void Click(QWidget& form, const char* name)
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Chooses the entry of a drop-down list as a user does: the list drops down,
+// the entry is highlighted, Enter takes it and closes the list.
+inline void Choose_Entry(QComboBox* combo, int index)
+{
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GE(index, 0);
+    ASSERT_LT(index, combo->count());
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    view->setCurrentIndex(view->model()->index(index, combo->modelColumn()));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(view->isVisible());
+}
+
+inline QStringList Entries(const QComboBox& combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo.count(); ++i)
+        texts << combo.itemText(i);
+    return texts;
+}
+inline QStringList Entries(const QListWidget& list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.item(i)->text();
+    return texts;
+}
+
+// The selected entry of a list box, or an empty text.
+inline QString Selected_Entry(const QListWidget& list)
+{
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
+// Clicks an entry of a list box, as a user would.
+inline void Click_Entry(QListWidget& list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+    list.scrollToItem(found.front());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list.visualItemRect(found.front()).center());
 }
 
 // Teams "City<t> Name<t>" with no player; the tests fill the slots they need.

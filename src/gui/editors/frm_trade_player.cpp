@@ -1,0 +1,158 @@
+#include "editors/frm_trade_player.h"
+
+#include "model/roster.h"
+#include "model/text.h"
+#include "model/trades.h"
+#include "platform/form_look.h"
+#include "platform/list_box.h"
+#include "platform/text_conversion.h"
+#include "platform/twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace grv {
+namespace {
+
+// Places in pixels. The player list keeps its 3615 x 1620 twips; the
+// controls keep their places when the dialog is resized.
+constexpr int ClientWidth = 314;
+constexpr int ClientHeight = 196;
+constexpr int FrameX = 4;
+constexpr int FrameY = 2;
+constexpr int FrameWidth = 306;
+constexpr int FrameHeight = 158;
+constexpr int LabelX = 8;
+constexpr int ListX = 58;
+constexpr int TeamY = 14;
+constexpr int PlayerY = 42;
+constexpr int ButtonY = 166;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 25;
+
+std::vector<std::string> Sorted_Team_Texts(const ProgramState& state)
+{
+    const int total = std::clamp<int>(state.TeamCount, 0, static_cast<int>(state.Teams.size()));
+    std::vector<std::string> texts;
+    texts.reserve(total);
+    for (int t = 0; t < total; ++t)
+        texts.push_back(Team_Display_Text(state.Teams[t]));
+    std::stable_sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) {
+        return Compare_Sort_Texts(a, b) < 0;
+    });
+    return texts;
+}
+
+} // namespace
+
+frmTradePlayer::frmTradePlayer(ProgramState& state, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      state_(state)
+{
+    setObjectName(QStringLiteral("frmTradePlayer"));
+    setWindowTitle(QStringLiteral("Trade Player"));
+    Apply_Form_Font(*this);
+    resize(ClientWidth, ClientHeight);
+
+    QFont bold = font();
+    bold.setBold(true);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(FrameX, FrameY, FrameWidth, FrameHeight);
+
+    lblTeam = new QLabel(QStringLiteral("Team:"), Frame1);
+    lblTeam->setObjectName(QStringLiteral("lblTeam"));
+    lblTeam->setFont(bold);
+    lblTeam->setGeometry(LabelX, TeamY + 3, ListX - LabelX, 16);
+    cmbTeams = new QComboBox(Frame1);
+    cmbTeams->setObjectName(QStringLiteral("cmbTeams"));
+    cmbTeams->setGeometry(ListX, TeamY, Twips_To_Pixels(3615), 22);
+
+    lblPlayer = new QLabel(QStringLiteral("Player:"), Frame1);
+    lblPlayer->setObjectName(QStringLiteral("lblPlayer"));
+    lblPlayer->setFont(bold);
+    lblPlayer->setGeometry(LabelX, PlayerY + 1, ListX - LabelX, 16);
+    cmbPlayer = new ListBox(Frame1);
+    cmbPlayer->setObjectName(QStringLiteral("cmbPlayer"));
+    cmbPlayer->setGeometry(ListX, PlayerY, Twips_To_Pixels(3615), Twips_To_Pixels(1620));
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(FrameX + FrameWidth - 2 * ButtonWidth - 6, ButtonY, ButtonWidth,
+                       ButtonHeight);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(FrameX + FrameWidth - ButtonWidth, ButtonY, ButtonWidth, ButtonHeight);
+
+    connect(cmbTeams, &QComboBox::activated, this, [this] { cmbTeams_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    Form_Load();
+}
+
+void frmTradePlayer::Form_Load()
+{
+    state_.DialogResult = -1;
+    {
+        const QSignalBlocker block(cmbTeams);
+        cmbTeams->clear();
+        for (const std::string& text : Sorted_Team_Texts(state_))
+            cmbTeams->addItem(To_QString(text));
+        cmbTeams->setCurrentIndex(cmbTeams->count() > 0 ? 0 : -1);
+    }
+    cmbTeams_Click();
+}
+
+void frmTradePlayer::cmbTeams_Click()
+{
+    cmbPlayer->clear();
+    if (cmbTeams->currentIndex() < 0)
+        return;
+    for (const TradeEntry& entry : Trade_Entries(state_, From_QString(cmbTeams->currentText())))
+        cmbPlayer->addItem(To_QString(entry.Text));
+    // A team without a last name offers nothing, and nothing is selected.
+    if (cmbPlayer->count() > 0)
+        cmbPlayer->setCurrentRow(0);
+}
+
+void frmTradePlayer::cmdOK_Click()
+{
+    const QList<QListWidgetItem*> selected = cmbPlayer->selectedItems();
+    const std::string entry =
+        selected.isEmpty() ? std::string() : From_QString(selected.front()->text());
+    state_.DialogResult = cmbTeams->currentIndex() < 0
+                              ? -1
+                              : Trade_Answer(state_, From_QString(cmbTeams->currentText()), entry);
+    accept();
+}
+
+void frmTradePlayer::cmdCancel_Click()
+{
+    reject();
+}
+
+void frmTradePlayer::reject()
+{
+    // Cancel, Esc and the close box: no choice.
+    state_.DialogResult = -1;
+    QDialog::reject();
+}
+
+void frmTradePlayer::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Centre_On_Screen(*this);
+}
+
+} // namespace grv
