@@ -1,22 +1,30 @@
 // The File menu's commands of frmMain: New, Open, Save, Save As, the recent
-// entries, the two rating-scale commands and Exit, and the one routine that
-// runs every command's file dialog and its failures.
+// entries, the two rating-scale commands, Save Window as HTML and Exit, and
+// the one routine that runs every command's file dialog and its failures.
 #include "mainwindow/frm_main.h"
 
 #include "documents/data_file.h"
 #include "documents/file_io.h"
 #include "model/roster.h"
+#include "platform/list_view.h"
 #include "platform/message_box.h"
 #include "platform/text_conversion.h"
+#include "ratings/html_report.h"
 #include "ratings/rating_scale_file.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace grv {
 namespace {
 
 const char* const DataFileFilter = "GRVkit 99 Data File (*.grv)|*.grv|All Files (*.*)|*";
 const char* const ScaleFileFilter = "GRVkit 99 Rating Scales (*.trs)|*.trs|All Files (*.*)|*";
+const char* const HtmlFileFilter = "HTML File (*.html)|*.html|All Files (*.*)|*";
+const char* const DefaultHtmlFileName = "output.html";
 constexpr int32_t DialogFlags = 4; // no read-only box, no prompts, no default extension
 
 // The sentence Open and the recent entries show, then which file and why.
@@ -52,6 +60,43 @@ bool May_Replace(const std::string& path, bool (*ofOurKind)(const std::string&),
                        "with %3?")
             .arg(Path_To_QString(path), QString::fromUtf8(kind), QString::fromUtf8(content));
     return Question_Box(question, ReadMe, parent) == Reply::Yes;
+}
+
+// The list as it shows it: headers with their alignment, and the rows in the
+// order shown, each with its cells up to the last one set.
+HtmlTable Table_Of(const ListView& list)
+{
+    HtmlTable table;
+    for (int c = 1; c <= list.Column_Count(); ++c) {
+        const ColumnHeader header = list.ColumnHeaders(c);
+        table.Columns.push_back(
+            {From_QString(header.Text()), header.Alignment() == ColumnAlignment::Center});
+    }
+    for (const ListItem& item : list.Items()) {
+        HtmlRow row{From_QString(item.Text()), {}};
+        for (int k = 1; k <= item.SubItem_Count(); ++k)
+            row.Cells.push_back({From_QString(item.SubItems(k)), item.Bold(k)});
+        table.Rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+// The page of a rating list shown in form, or nothing for any other window.
+std::optional<std::string> Html_Page_Of(const QWidget* form)
+{
+    if (form == nullptr)
+        return std::nullopt;
+    const auto list_of = [form](const char* name) {
+        return form->findChild<const ListView*>(QString::fromLatin1(name));
+    };
+    if (form->objectName() == QLatin1String("frmTeamRatings")) {
+        if (const ListView* list = list_of("lsvTeams"))
+            return Team_Ratings_Page(Table_Of(*list));
+    } else if (form->objectName() == QLatin1String("frmPlayerRatings")) {
+        if (const ListView* list = list_of("lsvPlayers"))
+            return Player_Ratings_Page(Table_Of(*list));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -210,6 +255,32 @@ void frmMain::mnuSaveRatingScaleAs_Click()
             return;
         State.ScaleFileName = path;
         Save_Rating_Scale(State.RatingScale, path);
+    });
+}
+
+// ---- Save Window as HTML ----
+
+void frmMain::mnuFileSaveWindowAsHTML_Click()
+{
+    FileDialogSetup setup{.Save = true,
+                          .Filter = HtmlFileFilter,
+                          .FilterIndex = 0,
+                          .RememberedFile = State.HtmlFileName};
+    if (State.HtmlFileName.empty())
+        setup.FileName = DefaultHtmlFileName;
+    Run_Dialog_Command(setup, [this](const std::string& path) {
+        // Remembered before the window is looked at, also when it is refused.
+        State.HtmlFileName = path;
+        // The window the menu's enabling found active.
+        const QMdiSubWindow* active = Workspace->currentSubWindow();
+        const std::optional<std::string> page =
+            Html_Page_Of(active == nullptr ? nullptr : active->widget());
+        if (!page) {
+            Message_Box("Sorry, this window does not support saving to HTML.", "Sorry!",
+                        MessageIcon::Information, this);
+            return;
+        }
+        Write_File_Atomically(path, *page);
     });
 }
 

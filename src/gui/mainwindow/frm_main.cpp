@@ -134,6 +134,8 @@ void frmMain::Build_Menus()
     connect(mnuFileLoadRatingScale, &QAction::triggered, this,
             &frmMain::mnuFileLoadRatingScale_Click);
     connect(mnuSaveRatingScaleAs, &QAction::triggered, this, &frmMain::mnuSaveRatingScaleAs_Click);
+    connect(mnuFileSaveWindowAsHTML, &QAction::triggered, this,
+            &frmMain::mnuFileSaveWindowAsHTML_Click);
     for (int i = 0; i < RecentFileCount; ++i)
         connect(mnuFileRecent[i], &QAction::triggered, this, [this, i] { mnuFileRecent_Click(i); });
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);

@@ -74,6 +74,7 @@ class frmMain : public QMainWindow
     void mnuFileLoadRatingScale_Click();
     void mnuSaveRatingScaleAs_Click();
     void mnuFileRecent_Click(int index);
+    void mnuFileSaveWindowAsHTML_Click();
     void mnuFileExit_Click();
     // image_commands.cpp
     void mnuFileImportData_Click();
