@@ -1,6 +1,7 @@
 #include "image/editions/sega.h"
 
 #include "image/attribute_records.h"
+#include "image/edition_routines.h"
 #include "image/image_routines.h"
 #include "image/web_address.h"
 #include "model/tables.h"
@@ -218,17 +219,11 @@ std::size_t Read_Player_Texts(const RomImage& image, std::vector<TeamRecord>& te
 void Read_Attribute_Stream(const RomImage& image, std::size_t streamStart,
                            std::vector<TeamRecord>& teams)
 {
-    const std::string_view stream = image.View(streamStart, AttributeStreamLength);
-    for (int i = 0; i < PlayerCount; ++i) {
-        PlayerRecord& player = teams[static_cast<std::size_t>(i / PlayersPerTeam)]
-                                   .Players[static_cast<std::size_t>(Roster_Slot(EditionSega1, i))];
-        // The 5-byte record begins like the short one, and what follows the
-        // position's own levels is never read.
-        Read_Short_Attribute_Record(
-            stream.substr(AttributeRecordLength * static_cast<std::size_t>(i),
-                          AttributeRecordLength),
-            i % PlayersPerTeam, player);
-    }
+    // The 5-byte record begins like the short one, and what follows the
+    // position's own levels is never read.
+    Read_Attribute_Stream(
+        image.View(streamStart, AttributeStreamLength), teams, EditionSega1,
+        [](int) { return AttributeRecordLength; }, Read_Short_Attribute_Record);
 }
 
 // ---- writer ----
@@ -270,9 +265,7 @@ void Write_Abbreviations(ImagePatch& patch, const std::vector<TeamRecord>& romTe
 // message that refuses team texts that do not fit.
 std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
 {
-    std::string list;
-    int listed = 0;
-    for (int h = 0; h < TeamCount; ++h) {
+    auto grown = [&](int h) {
         const long long cityFrom = static_cast<long long>(Short_Team_Entry(image, h));
         const long long cityTo = static_cast<long long>(Short_Team_Entry(image, h + 1));
         const long long nameFrom = Long_Team_Entry(image, FirstNameEntry + h);
@@ -280,16 +273,11 @@ std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& ro
         const long long own = (cityTo > cityFrom ? cityTo - cityFrom : 0) +
                               (nameTo > nameFrom ? nameTo - nameFrom : 0);
         const TeamRecord& team = romTeams[static_cast<std::size_t>(h)];
-        if (static_cast<long long>(Trim_Blanks(team.City).size() + Trim_Blanks(team.Name).size()) <=
-            own)
-            continue;
-        if (listed++ == 3) {
-            list += " and others";
-            break;
-        }
-        list += (listed > 1 ? ", " : "") + Team_Label(team);
-    }
-    return list.empty() ? std::string() : " Longer than before: " + list + ".";
+        return static_cast<long long>(Trim_Blanks(team.City).size() +
+                                      Trim_Blanks(team.Name).size()) > own;
+    };
+    return Grown_Teams_Note(
+        TeamCount, grown, [&](int h) { return Team_Label(romTeams[static_cast<std::size_t>(h)]); });
 }
 
 // The texts run back to back from 0x4841 and must end both before the
@@ -370,24 +358,15 @@ std::size_t Write_Player_Texts(ImagePatch& patch, const std::vector<TeamRecord>&
     if (limit < PlayerTextStart || limit + AttributeStreamLength > image.Size())
         throw ImageError("In the game image, the player names and ratings do not lie where "
                          "they should: the image is damaged or of another edition.");
-    std::string texts;
-    texts.reserve(limit - PlayerTextStart);
     std::string table;
     table.reserve(2 * (PlayerCount + 1));
     Append_Word_Be(table, static_cast<uint16_t>(PlayerTextStart));
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        const PlayerRecord& player = team.Players[Roster_Slot(EditionSega1, i)];
-        Checked_Number(team, player); // refused with the player's name
-        texts += Make_Player_Text(player);
-        if (PlayerTextStart + texts.size() > limit)
-            throw ImageError("The player names do not fit in the game image from " +
-                             Player_Label(team, player) + " on: the image has room for " +
-                             std::to_string(limit - PlayerTextStart) +
-                             " bytes of numbers and names, which an earlier export of shorter "
-                             "names may have made smaller.");
-        Append_Word_Be(table, static_cast<uint16_t>(PlayerTextStart + texts.size()));
-    }
+    std::string texts = Write_Player_Texts(
+        romTeams, EditionSega1, limit - PlayerTextStart,
+        ", which an earlier export of shorter names may have made smaller.",
+        [&](int, const std::string& sofar) {
+            Append_Word_Be(table, static_cast<uint16_t>(PlayerTextStart + sofar.size()));
+        });
     const std::size_t end = PlayerTextStart + texts.size();
     patch.Write(PlayerTextStart, std::move(texts));
     patch.Write(PlayerTextTable, std::move(table));
@@ -398,17 +377,13 @@ std::size_t Write_Player_Texts(ImagePatch& patch, const std::vector<TeamRecord>&
 void Write_Attribute_Stream(ImagePatch& patch, const std::vector<TeamRecord>& romTeams,
                             std::size_t streamStart)
 {
-    std::string stream;
-    stream.reserve(AttributeStreamLength);
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        // The short record's bytes, then zeros up to the fixed 5 bytes.
-        std::string record = Short_Attribute_Record(
-            team, team.Players[Roster_Slot(EditionSega1, i)], EditionSega1, i % PlayersPerTeam);
-        record.resize(AttributeRecordLength, '\0');
-        stream += record;
-    }
-    patch.Write(streamStart, std::move(stream));
+    // The short record's bytes, then zeros up to the fixed 5 bytes.
+    auto record = [](const TeamRecord& team, const PlayerRecord& player, int n) {
+        std::string bytes = Short_Attribute_Record(team, player, EditionSega1, n);
+        bytes.resize(AttributeRecordLength, '\0');
+        return bytes;
+    };
+    patch.Write(streamStart, Attribute_Stream(romTeams, EditionSega1, record));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "image/editions/sega2.h"
 
 #include "image/attribute_records.h"
+#include "image/edition_routines.h"
 #include "image/editions/sega_word_block.h"
 #include "image/image_routines.h"
 #include "model/tables.h"
@@ -245,15 +246,9 @@ void Read_Attribute_Record(std::string_view record, int n, PlayerRecord& player)
 
 void Read_Attribute_Stream(std::string_view stream, std::vector<TeamRecord>& teams)
 {
-    std::size_t at = 0;
-    for (int i = 0; i < PlayerCount; ++i) {
-        const int n = i % PlayersPerTeam;
-        const std::size_t length = Record_Layout(n).size();
-        Read_Attribute_Record(stream.substr(at, length), n,
-                              teams[static_cast<std::size_t>(i / PlayersPerTeam)]
-                                  .Players[static_cast<std::size_t>(Roster_Slot(EditionSega2, i))]);
-        at += length;
-    }
+    Read_Attribute_Stream(
+        stream, teams, EditionSega2, [](int n) { return Record_Layout(n).size(); },
+        Read_Attribute_Record);
 }
 
 // A level that fills a byte or a nibble on its own, refused with the
@@ -330,25 +325,16 @@ void Write_Abbreviations(ImagePatch& patch, const std::vector<TeamRecord>& romTe
 std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
 {
     auto ownLength = [&](int entry) {
-        const std::size_t from = Team_Text_Entry(image, entry);
-        const std::size_t to = Team_Text_Entry(image, entry + 1);
-        return to >= from ? to - from : 0;
+        return Own_Length(Team_Text_Entry(image, entry), Team_Text_Entry(image, entry + 1));
     };
-    std::string list;
-    int listed = 0;
-    for (int h = 0; h < TeamCount; ++h) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(h)];
-        const std::string city = Trim_Blanks(team.City);
-        const std::string name = Trim_Blanks(team.Name);
-        if (city.size() + name.size() <= ownLength(h) + ownLength(FirstNameEntry + h))
-            continue;
-        if (listed++ == 3) {
-            list += " and others";
-            break;
-        }
-        list += (listed > 1 ? ", " : "") + city + " " + name;
-    }
-    return list.empty() ? std::string() : " Longer than before: " + list + ".";
+    auto team = [&](int h) -> const TeamRecord& { return romTeams[static_cast<std::size_t>(h)]; };
+    return Grown_Teams_Note(
+        TeamCount,
+        [&](int h) {
+            return Trim_Blanks(team(h).City).size() + Trim_Blanks(team(h).Name).size() >
+                   ownLength(h) + ownLength(FirstNameEntry + h);
+        },
+        [&](int h) { return Trim_Blanks(team(h).City) + " " + Trim_Blanks(team(h).Name); });
 }
 
 void Append_Team_Pointer(std::string& table, std::size_t offset)
@@ -427,27 +413,22 @@ void Write_Roster_And_Streams(ImagePatch& patch, const std::vector<TeamRecord>& 
         Damaged("the texts of roster 3 end before they start");
     const std::size_t limit = Even_At_Or_After(ownEnd);
 
-    std::string texts;
-    texts.reserve(limit - WrittenRosterTexts + 1);
     std::string pointers;
     pointers.reserve(RosterTableBytes);
     std::string stream;
     stream.reserve(StreamBytes);
     Append_Long_Be(pointers, static_cast<uint32_t>(WrittenRosterTexts));
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        const PlayerRecord& player =
-            team.Players[static_cast<std::size_t>(Roster_Slot(EditionSega2, i))];
-        Checked_Number(team, player); // refused with the player's name
-        texts += Make_Player_Text(player);
-        if (WrittenRosterTexts + texts.size() > limit)
-            throw ImageError("The player names do not fit in the game image from " +
-                             Player_Label(team, player) + " on: the image has room for " +
-                             std::to_string(limit - WrittenRosterTexts) +
-                             " bytes of numbers and names in its third roster.");
-        Append_Long_Be(pointers, static_cast<uint32_t>(WrittenRosterTexts + texts.size()));
-        stream += Attribute_Record(team, player, i % PlayersPerTeam);
-    }
+    // Each player's record follows his text, so that the first refusal is the
+    // first player's.
+    std::string texts = Write_Player_Texts(
+        romTeams, EditionSega2, limit - WrittenRosterTexts, " in its third roster.",
+        [&](int i, const std::string& sofar) {
+            Append_Long_Be(pointers, static_cast<uint32_t>(WrittenRosterTexts + sofar.size()));
+            const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
+            stream += Attribute_Record(
+                team, team.Players[static_cast<std::size_t>(Roster_Slot(EditionSega2, i))],
+                i % PlayersPerTeam);
+        });
 
     const std::size_t end = WrittenRosterTexts + texts.size();
     if (end % 2 != 0)

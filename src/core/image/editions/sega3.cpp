@@ -1,6 +1,7 @@
 #include "image/editions/sega3.h"
 
 #include "image/attribute_records.h"
+#include "image/edition_routines.h"
 #include "image/editions/extra_teams.h"
 #include "image/editions/sega_word_block.h"
 #include "image/image_routines.h"
@@ -190,17 +191,8 @@ void Read_Players(const RomImage& image, std::vector<TeamRecord>& teams)
                          Hex(streamStart) + ") run past the end of the file (" +
                          std::to_string(image.Size()) +
                          " bytes): the image is damaged or of another edition.");
-    const std::string_view stream = image.View(streamStart, AttributeStreamLength);
-    std::size_t at = 0;
-    for (int i = 0; i < PlayerCount; ++i) {
-        const int n = i % PlayersPerTeam;
-        const std::size_t length = Long_Record_Length(n);
-        Read_Long_Attribute_Record(
-            stream.substr(at, length), n,
-            teams[static_cast<std::size_t>(i / PlayersPerTeam)]
-                .Players[static_cast<std::size_t>(Roster_Slot(EditionSega3, i))]);
-        at += length;
-    }
+    Read_Attribute_Stream(image.View(streamStart, AttributeStreamLength), teams, EditionSega3,
+                          Long_Record_Length, Read_Long_Attribute_Record);
 }
 
 // ---- writing ----
@@ -239,25 +231,16 @@ std::string Team_Text_Form(std::string_view text)
 std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
 {
     auto ownLength = [&](int entry) {
-        const std::size_t from = Team_Text_Offset(image, entry);
-        const std::size_t to = Team_Text_Offset(image, entry + 1);
-        return to >= from ? to - from : 0;
+        return Own_Length(Team_Text_Offset(image, entry), Team_Text_Offset(image, entry + 1));
     };
-    std::string list;
-    int listed = 0;
-    for (int h = 0; h < LeagueTeamCount; ++h) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(h)];
-        const std::string city = Trim_Blanks(team.City);
-        const std::string name = Trim_Blanks(team.Name);
-        if (city.size() + name.size() <= ownLength(h) + ownLength(FirstNameEntry + h))
-            continue;
-        if (listed++ == 3) {
-            list += " and others";
-            break;
-        }
-        list += (listed > 1 ? ", " : "") + city + " " + name;
-    }
-    return list.empty() ? std::string() : " Longer than before: " + list + ".";
+    auto team = [&](int h) -> const TeamRecord& { return romTeams[static_cast<std::size_t>(h)]; };
+    return Grown_Teams_Note(
+        LeagueTeamCount,
+        [&](int h) {
+            return Trim_Blanks(team(h).City).size() + Trim_Blanks(team(h).Name).size() >
+                   ownLength(h) + ownLength(FirstNameEntry + h);
+        },
+        [&](int h) { return Trim_Blanks(team(h).City) + " " + Trim_Blanks(team(h).Name); });
 }
 
 // Cities, the short codes, names and the word block back to back from their
@@ -332,38 +315,24 @@ void Write_Players(ImagePatch& patch, const std::vector<TeamRecord>& romTeams,
         throw ImageError("In the game image, the player names do not lie where this edition "
                          "keeps them: the image is damaged or of another edition.");
 
-    std::string texts;
-    texts.reserve(ownEvenEnd - PlayerTextStart);
     std::string table;
     table.reserve(PointerLength * (PlayerCount + 1));
     Append_Long_Be(table, static_cast<uint32_t>(PlayerTextStart));
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        const PlayerRecord& player =
-            team.Players[static_cast<std::size_t>(Roster_Slot(EditionSega3, i))];
-        Checked_Number(team, player); // refused with the player's name
-        texts += Make_Player_Text(player);
-        if (PlayerTextStart + texts.size() > ownEvenEnd)
-            throw ImageError("The player names do not fit in the game image from " +
-                             Player_Label(team, player) + " on: the image has room for " +
-                             std::to_string(ownEvenEnd - PlayerTextStart) +
-                             " bytes of numbers and names, which is what its own names took up.");
-        Append_Long_Be(table, static_cast<uint32_t>(PlayerTextStart + texts.size()));
-    }
+    std::string texts = Write_Player_Texts(
+        romTeams, EditionSega3, ownEvenEnd - PlayerTextStart,
+        ", which is what its own names took up.", [&](int, const std::string& sofar) {
+            Append_Long_Be(table, static_cast<uint32_t>(PlayerTextStart + sofar.size()));
+        });
 
     std::size_t ratingsStart = PlayerTextStart + texts.size();
     if (ratingsStart & 1) {
         texts += PadByte;
         ++ratingsStart;
     }
-    std::string stream;
-    stream.reserve(AttributeStreamLength);
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        stream += Long_Attribute_Record(
-            team, team.Players[static_cast<std::size_t>(Roster_Slot(EditionSega3, i))],
-            EditionSega3, i % PlayersPerTeam);
-    }
+    std::string stream = Attribute_Stream(
+        romTeams, EditionSega3, [](const TeamRecord& team, const PlayerRecord& player, int n) {
+            return Long_Attribute_Record(team, player, EditionSega3, n);
+        });
 
     patch.Write(PlayerTextStart, std::move(texts));
     patch.Write(ratingsStart, std::move(stream));

@@ -1,0 +1,65 @@
+// The region routines that several editions' readers and writers share over
+// an image and a roster: texts between two pointers, the pointer form with
+// its range check, the player texts and the attribute stream walked player by
+// player, and the note of the teams whose texts grew. Each edition keeps its
+// own places, pointer forms and record layouts and hands them in.
+#pragma once
+
+#include "image/rom_image.h"
+#include "model/records.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace grv {
+
+// The bytes from start up to end; what() names the text for the refusal and
+// is asked for only when end lies before start.
+std::string_view Text_Between(const RomImage& image, std::size_t start, std::size_t end,
+                              const std::function<std::string()>& what);
+
+// The inverse of Pointer_To_Offset for an offset the 16-bit pointer form can
+// reach; refused with ImageError otherwise.
+uint16_t Offset_To_Pointer(std::size_t offset, int32_t base);
+
+// The player a roster position i of the edition's image roster stands for.
+PlayerRecord& Roster_Player(std::vector<TeamRecord>& teams, int16_t edition, int i);
+
+// Every player's number and names from the text between textOffset(i) and
+// textOffset(i + 1), refused when a text ends before it starts.
+void Read_Player_Texts(const RomImage& image, std::vector<TeamRecord>& teams, int16_t edition,
+                       const std::function<std::size_t(int)>& textOffset);
+
+// Walks the attribute stream player by player: the record of roster position
+// n takes length(n) bytes and is handed to read.
+void Read_Attribute_Stream(std::string_view stream, std::vector<TeamRecord>& teams, int16_t edition,
+                           const std::function<std::size_t(int)>& length,
+                           const std::function<void(std::string_view, int, PlayerRecord&)>& read);
+
+// The players' texts back to back, player by player. A number above 99 is
+// refused with the player's name, and so are texts that pass room bytes
+// ("... has room for N bytes of numbers and names" and roomNote). After each
+// player, ended(i, texts) hands over the texts so far.
+std::string Write_Player_Texts(const std::vector<TeamRecord>& romTeams, int16_t edition,
+                               std::size_t room, std::string_view roomNote,
+                               const std::function<void(int, const std::string&)>& ended);
+
+// Every player's attribute record, player by player.
+std::string Attribute_Stream(
+    const std::vector<TeamRecord>& romTeams, int16_t edition,
+    const std::function<std::string(const TeamRecord&, const PlayerRecord&, int)>& record);
+
+// What a text between two offsets takes: 0 when it would end before it starts.
+std::size_t Own_Length(std::size_t from, std::size_t to);
+
+// " Longer than before: A, B, C and others." of the first teams h < count
+// for which grown(h) holds, named label(h); empty when there is none. It
+// ends the message that refuses team texts that do not fit.
+std::string Grown_Teams_Note(int count, const std::function<bool(int)>& grown,
+                             const std::function<std::string(int)>& label);
+
+} // namespace grv
