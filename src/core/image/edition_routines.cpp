@@ -2,6 +2,7 @@
 
 #include "image/attribute_records.h"
 #include "image/image_routines.h"
+#include "model/text.h"
 
 namespace grv {
 
@@ -87,6 +88,21 @@ std::string Write_Player_Texts(const std::vector<TeamRecord>& romTeams, int16_t 
     return texts;
 }
 
+LittleEndianPlayerTexts Write_Le_Player_Texts(const std::vector<TeamRecord>& romTeams,
+                                              int16_t edition, std::size_t start, std::size_t limit,
+                                              int32_t base)
+{
+    LittleEndianPlayerTexts written;
+    const auto players = romTeams.size() * static_cast<std::size_t>(Players_Per_Team(edition));
+    written.Pointers.reserve(2 * (players + 1));
+    Append_Word_Le(written.Pointers, Offset_To_Pointer(start, base));
+    written.Texts = Write_Player_Texts(
+        romTeams, edition, limit - start, ".", [&](int, const std::string& texts) {
+            Append_Word_Le(written.Pointers, Offset_To_Pointer(start + texts.size(), base));
+        });
+    return written;
+}
+
 std::string Attribute_Stream(
     const std::vector<TeamRecord>& romTeams, int16_t edition,
     const std::function<std::string(const TeamRecord&, const PlayerRecord&, int)>& record)
@@ -122,6 +138,23 @@ std::string Grown_Teams_Note(int count, const std::function<bool(int)>& grown,
         list += (listed > 1 ? ", " : "") + label(h);
     }
     return list.empty() ? std::string() : " Longer than before: " + list + ".";
+}
+
+std::string Grown_Cities_And_Names(const std::vector<TeamRecord>& romTeams, int count,
+                                   int firstNameEntry,
+                                   const std::function<std::size_t(int)>& entryOffset)
+{
+    auto ownLength = [&](int entry) {
+        return Own_Length(entryOffset(entry), entryOffset(entry + 1));
+    };
+    auto team = [&](int h) -> const TeamRecord& { return romTeams[static_cast<std::size_t>(h)]; };
+    return Grown_Teams_Note(
+        count,
+        [&](int h) {
+            return Trim_Blanks(team(h).City).size() + Trim_Blanks(team(h).Name).size() >
+                   ownLength(h) + ownLength(firstNameEntry + h);
+        },
+        [&](int h) { return Trim_Blanks(team(h).City) + " " + Trim_Blanks(team(h).Name); });
 }
 
 } // namespace grv

@@ -48,6 +48,19 @@ std::string Write_Player_Texts(const std::vector<TeamRecord>& romTeams, int16_t 
                                std::size_t room, std::string_view roomNote,
                                const std::function<void(int, const std::string&)>& ended);
 
+// The player texts of an image whose pointer table holds 16-bit
+// little-endian pointers (offset + base): the texts from start, refused when
+// they pass limit, and the table's bytes, the entry after the last text
+// included.
+struct LittleEndianPlayerTexts
+{
+    std::string Texts;
+    std::string Pointers;
+};
+LittleEndianPlayerTexts Write_Le_Player_Texts(const std::vector<TeamRecord>& romTeams,
+                                              int16_t edition, std::size_t start, std::size_t limit,
+                                              int32_t base);
+
 // Every player's attribute record, player by player.
 std::string Attribute_Stream(
     const std::vector<TeamRecord>& romTeams, int16_t edition,
@@ -61,5 +74,13 @@ std::size_t Own_Length(std::size_t from, std::size_t to);
 // ends the message that refuses team texts that do not fit.
 std::string Grown_Teams_Note(int count, const std::function<bool(int)>& grown,
                              const std::function<std::string(int)>& label);
+
+// The note of an image whose team-text table holds the cities from entry 0
+// and the names from firstNameEntry, each text from entryOffset(k) to
+// entryOffset(k + 1): a team has grown when its city and name without their
+// end blanks take more than its two texts did.
+std::string Grown_Cities_And_Names(const std::vector<TeamRecord>& romTeams, int count,
+                                   int firstNameEntry,
+                                   const std::function<std::size_t(int)>& entryOffset);
 
 } // namespace grv

@@ -66,17 +66,8 @@ std::size_t Team_Text_Offset(const RomImage& image, int entry)
 // message that refuses an export whose team texts do not fit.
 std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
 {
-    auto ownLength = [&](int entry) {
-        return Own_Length(Team_Text_Offset(image, entry), Team_Text_Offset(image, entry + 1));
-    };
-    auto team = [&](int h) -> const TeamRecord& { return romTeams[static_cast<std::size_t>(h)]; };
-    return Grown_Teams_Note(
-        TeamCount,
-        [&](int h) {
-            return Trim_Blanks(team(h).City).size() + Trim_Blanks(team(h).Name).size() >
-                   ownLength(h) + ownLength(FirstNameEntry + h);
-        },
-        [&](int h) { return Trim_Blanks(team(h).City) + " " + Trim_Blanks(team(h).Name); });
+    return Grown_Cities_And_Names(romTeams, TeamCount, FirstNameEntry,
+                                  [&](int entry) { return Team_Text_Offset(image, entry); });
 }
 
 } // namespace
@@ -186,17 +177,10 @@ ImagePatch Write_Nes_Roster(const std::vector<TeamRecord>& romTeams,
     patch.Write(TeamTextTable, std::move(table));
 
     // Player texts from 0x6DA; they must end where the attribute stream begins.
-    std::string pointers;
-    pointers.reserve(2 * (PlayerCount + 1));
-    Append_Word_Le(pointers, Offset_To_Pointer(PlayerTextStart, PlayerPointerBase));
-    std::string texts = Write_Player_Texts(
-        romTeams, EditionNes, PlayerTextLimit - PlayerTextStart, ".",
-        [&](int, const std::string& sofar) {
-            Append_Word_Le(pointers,
-                           Offset_To_Pointer(PlayerTextStart + sofar.size(), PlayerPointerBase));
-        });
-    patch.Write(PlayerTextStart, std::move(texts));
-    patch.Write(PlayerPointerTable, std::move(pointers));
+    LittleEndianPlayerTexts players = Write_Le_Player_Texts(romTeams, EditionNes, PlayerTextStart,
+                                                            PlayerTextLimit, PlayerPointerBase);
+    patch.Write(PlayerTextStart, std::move(players.Texts));
+    patch.Write(PlayerPointerTable, std::move(players.Pointers));
 
     patch.Write(AttributeStream,
                 Attribute_Stream(romTeams, EditionNes,

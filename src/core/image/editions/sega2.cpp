@@ -324,17 +324,8 @@ void Write_Abbreviations(ImagePatch& patch, const std::vector<TeamRecord>& romTe
 // message that refuses an export whose team texts do not fit.
 std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
 {
-    auto ownLength = [&](int entry) {
-        return Own_Length(Team_Text_Entry(image, entry), Team_Text_Entry(image, entry + 1));
-    };
-    auto team = [&](int h) -> const TeamRecord& { return romTeams[static_cast<std::size_t>(h)]; };
-    return Grown_Teams_Note(
-        TeamCount,
-        [&](int h) {
-            return Trim_Blanks(team(h).City).size() + Trim_Blanks(team(h).Name).size() >
-                   ownLength(h) + ownLength(FirstNameEntry + h);
-        },
-        [&](int h) { return Trim_Blanks(team(h).City) + " " + Trim_Blanks(team(h).Name); });
+    return Grown_Cities_And_Names(romTeams, TeamCount, FirstNameEntry,
+                                  [&](int entry) { return Team_Text_Entry(image, entry); });
 }
 
 void Append_Team_Pointer(std::string& table, std::size_t offset)

@@ -230,17 +230,8 @@ std::string Team_Text_Form(std::string_view text)
 // for the message that refuses team texts that do not fit.
 std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
 {
-    auto ownLength = [&](int entry) {
-        return Own_Length(Team_Text_Offset(image, entry), Team_Text_Offset(image, entry + 1));
-    };
-    auto team = [&](int h) -> const TeamRecord& { return romTeams[static_cast<std::size_t>(h)]; };
-    return Grown_Teams_Note(
-        LeagueTeamCount,
-        [&](int h) {
-            return Trim_Blanks(team(h).City).size() + Trim_Blanks(team(h).Name).size() >
-                   ownLength(h) + ownLength(FirstNameEntry + h);
-        },
-        [&](int h) { return Trim_Blanks(team(h).City) + " " + Trim_Blanks(team(h).Name); });
+    return Grown_Cities_And_Names(romTeams, LeagueTeamCount, FirstNameEntry,
+                                  [&](int entry) { return Team_Text_Offset(image, entry); });
 }
 
 // Cities, the short codes, names and the word block back to back from their

@@ -254,17 +254,10 @@ void Write_Screen_Spots(const std::vector<TeamRecord>& romTeams, ImagePatch& pat
 // Player texts from 0x17873A; they must end where the attribute stream begins.
 void Write_Player_Texts(const std::vector<TeamRecord>& romTeams, ImagePatch& patch)
 {
-    std::string pointers;
-    pointers.reserve(2 * (PlayerCount + 1));
-    Append_Word_Le(pointers, Offset_To_Pointer(PlayerTextStart, PlayerPointerBase));
-    std::string texts = Write_Player_Texts(
-        romTeams, EditionSnes1, PlayerTextLimit - PlayerTextStart, ".",
-        [&](int, const std::string& sofar) {
-            Append_Word_Le(pointers,
-                           Offset_To_Pointer(PlayerTextStart + sofar.size(), PlayerPointerBase));
-        });
-    patch.Write(PlayerTextStart, std::move(texts));
-    patch.Write(PlayerPointerTable, std::move(pointers));
+    LittleEndianPlayerTexts players = Write_Le_Player_Texts(romTeams, EditionSnes1, PlayerTextStart,
+                                                            PlayerTextLimit, PlayerPointerBase);
+    patch.Write(PlayerTextStart, std::move(players.Texts));
+    patch.Write(PlayerPointerTable, std::move(players.Pointers));
 }
 
 void Write_Attribute_Stream(const std::vector<TeamRecord>& romTeams, ImagePatch& patch)

@@ -258,17 +258,10 @@ void Write_Schedule_Names(const std::vector<TeamRecord>& romTeams, ImagePatch& p
 // their pointer table, which is written last.
 std::string Write_Player_Texts(const std::vector<TeamRecord>& romTeams, ImagePatch& patch)
 {
-    std::string pointers;
-    pointers.reserve(2 * (PlayerCount + 1));
-    Append_Word_Le(pointers, Offset_To_Pointer(PlayerTextStart, PlayerPointerBase));
-    std::string texts = Write_Player_Texts(
-        romTeams, EditionSnes3, AttributeStream - PlayerTextStart, ".",
-        [&](int, const std::string& sofar) {
-            Append_Word_Le(pointers,
-                           Offset_To_Pointer(PlayerTextStart + sofar.size(), PlayerPointerBase));
-        });
-    patch.Write(PlayerTextStart, std::move(texts));
-    return pointers;
+    LittleEndianPlayerTexts players = Write_Le_Player_Texts(romTeams, EditionSnes3, PlayerTextStart,
+                                                            AttributeStream, PlayerPointerBase);
+    patch.Write(PlayerTextStart, std::move(players.Texts));
+    return std::move(players.Pointers);
 }
 
 void Write_Attribute_Stream(const std::vector<TeamRecord>& romTeams, ImagePatch& patch)
