@@ -1,5 +1,6 @@
 #include "image/editions/nes.h"
 
+#include "core/image/edition_test_support.h"
 #include "documents/file_io.h"
 #include "fixtures/nes_image.h"
 #include "image/editions.h"
@@ -46,11 +47,7 @@ int16_t Row_Of(int e)
 // The program's state right after importing the fixture.
 ProgramState Imported(const RomImage& image)
 {
-    ProgramState state;
-    New_Roster(state, {2024, 1, 2});
-    state.TeamCount = Read_Rom_Roster(state, EditionNes, state.Teams, image, false, 0);
-    state.CurrentEdition = EditionNes;
-    return state;
+    return Imported_State(image, EditionNes, 0);
 }
 
 void Map_All_To_Themselves(ProgramState& state)
@@ -72,9 +69,9 @@ RomImage Exported(const ProgramState& state, RomImage image)
 }
 
 // The half-open byte ranges that an NES export may write, for the fixture's layout.
-std::vector<std::pair<std::size_t, std::size_t>> Written_Regions(const RomImage& original)
+Regions Written_Regions(const RomImage& original)
 {
-    std::vector<std::pair<std::size_t, std::size_t>> regions = {
+    Regions regions = {
         {0x48, 0x48 + 841 * 2}, {0x6DA, 0x3010},       {0x3010, 0x3CDC},   {0xC4D1, 0xC4D1 + 23},
         {0xC4E9, 0xC4E9 + 23},  {0xC503, 0xC503 + 11}, {0x1FC50, 0x1FD00},
     };
@@ -86,32 +83,10 @@ std::vector<std::pair<std::size_t, std::size_t>> Written_Regions(const RomImage&
     return regions;
 }
 
-void Expect_Same_Outside(const RomImage& before, const RomImage& after,
-                         const std::vector<std::pair<std::size_t, std::size_t>>& regions)
-{
-    ASSERT_EQ(before.Size(), after.Size());
-    std::size_t differences = 0;
-    for (std::size_t k = 0; k < before.Size(); ++k) {
-        bool listed = false;
-        for (const auto& [from, to] : regions)
-            listed = listed || (k >= from && k < to);
-        if (!listed && before.Bytes()[k] != after.Bytes()[k] && differences++ < 5)
-            ADD_FAILURE() << "byte 0x" << std::hex << k << " changed outside the written regions";
-    }
-    EXPECT_EQ(differences, 0u);
-}
-
 std::string Refusal(const ProgramState& state, RomImage& image)
 {
-    const std::string before = image.Bytes();
-    try {
-        Write_Rom_Roster(state, EditionNes, image, {});
-    } catch (const ImageError& error) {
-        EXPECT_EQ(image.Bytes(), before) << "a refused export changed the image";
-        return error.what();
-    }
-    ADD_FAILURE() << "the export was not refused";
-    return {};
+    return Export_Refusal(
+        image, [&](RomImage& target) { Write_Rom_Roster(state, EditionNes, target, {}); });
 }
 
 class NesImage : public ::testing::Test
