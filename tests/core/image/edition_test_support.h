@@ -71,6 +71,48 @@ inline std::string Export_Refusal(const RomImage& image,
     return {};
 }
 
+// Team 0 given levels that the 30- and 32-player records do not hold (the
+// quarterback's BB, AG and CO, the lineman's own levels, the kicker's AB), so
+// that a test can check what the reader supplies instead.
+inline void Set_Short_Record_Probe(std::vector<TeamRecord>& teams)
+{
+    PlayerRecord& qb = teams[0].Players[0];
+    qb.Att[7] = 9;  // PC
+    qb.Att[8] = 10; // PA
+    qb.Att[9] = 8;  // AR
+    qb.Att[4] = 14; // BB, AG and CO are not stored
+    qb.Att[5] = 14;
+    qb.Att[10] = 14;
+    PlayerRecord& kicker = teams[0].Players[56];
+    kicker.Att[7] = 12; // KA
+    kicker.Att[8] = 3;
+    PlayerRecord& punter = teams[0].Players[63];
+    punter.Att[6] = 11; // KP
+    punter.Att[7] = 5;  // AB
+    PlayerRecord& lineman = teams[0].Players[28];
+    lineman.Att[6] = 15;
+    lineman.Att[9] = 15;
+}
+
+// What the reader gives for the probe's players.
+inline void Expect_Short_Record_Supplied(const std::vector<TeamRecord>& read)
+{
+    const PlayerRecord& rqb = read[0].Players[0];
+    EXPECT_EQ(rqb.Att[10], 9); // (9 + 10 + 8) / 3
+    EXPECT_EQ(rqb.Att[4], 1);
+    EXPECT_EQ(rqb.Att[5], 2);
+    EXPECT_EQ(read[0].Players[56].Att[8], 12); // AB = KA
+    EXPECT_EQ(read[0].Players[56].Att[4], 3);
+    EXPECT_EQ(read[0].Players[56].Att[5], 7);
+    EXPECT_EQ(read[0].Players[63].Att[6], 11);
+    EXPECT_EQ(read[0].Players[63].Att[7], 5);
+    const PlayerRecord& rol = read[0].Players[28];
+    for (int k = 6; k <= 10; ++k)
+        EXPECT_EQ(rol.Att[static_cast<std::size_t>(k)], 0) << k;
+    EXPECT_EQ(rol.Att[4], 3);
+    EXPECT_EQ(rol.Att[5], 7);
+}
+
 // The program's state right after importing roster choice of the image.
 inline ProgramState Imported_State(const RomImage& image, int16_t edition, int16_t choice)
 {

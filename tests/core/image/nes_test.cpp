@@ -114,39 +114,9 @@ TEST_F(NesImage, TheReaderGivesWhatTheFixtureEncoded)
 TEST_F(NesImage, RecordsLackingLevelsReadTheSuppliedValues)
 {
     std::vector<TeamRecord> teams = Fixture.Teams;
-    PlayerRecord& qb = teams[0].Players[0];
-    qb.Att[7] = 9;  // PC
-    qb.Att[8] = 10; // PA
-    qb.Att[9] = 8;  // AR
-    qb.Att[4] = 14; // BB, AG and CO are not stored
-    qb.Att[5] = 14;
-    qb.Att[10] = 14;
-    PlayerRecord& kicker = teams[0].Players[56];
-    kicker.Att[7] = 12; // KA
-    kicker.Att[8] = 3;
-    PlayerRecord& punter = teams[0].Players[63];
-    punter.Att[6] = 11; // KP
-    punter.Att[7] = 5;  // AB
-    PlayerRecord& lineman = teams[0].Players[28];
-    lineman.Att[6] = 15;
-    lineman.Att[9] = 15;
+    Set_Short_Record_Probe(teams);
     const RomImage image(Build_Nes_Image(teams, Fixture.Info));
-
-    const std::vector<TeamRecord> read = Read_Nes_Roster(image, nullptr, 1, {});
-    const PlayerRecord& rqb = read[0].Players[0];
-    EXPECT_EQ(rqb.Att[10], 9); // (9 + 10 + 8) / 3
-    EXPECT_EQ(rqb.Att[4], 1);
-    EXPECT_EQ(rqb.Att[5], 2);
-    EXPECT_EQ(read[0].Players[56].Att[8], 12); // AB = KA
-    EXPECT_EQ(read[0].Players[56].Att[4], 3);
-    EXPECT_EQ(read[0].Players[56].Att[5], 7);
-    EXPECT_EQ(read[0].Players[63].Att[6], 11);
-    EXPECT_EQ(read[0].Players[63].Att[7], 5);
-    const PlayerRecord& rol = read[0].Players[28];
-    for (int k = 6; k <= 10; ++k)
-        EXPECT_EQ(rol.Att[static_cast<std::size_t>(k)], 0) << k;
-    EXPECT_EQ(rol.Att[4], 3);
-    EXPECT_EQ(rol.Att[5], 7);
+    Expect_Short_Record_Supplied(Read_Nes_Roster(image, nullptr, 1, {}));
 }
 
 TEST_F(NesImage, TheAttributeStreamTakes117BytesATeam)

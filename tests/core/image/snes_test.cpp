@@ -345,20 +345,7 @@ TEST_F(SnesImage, TheAttributeStreamTakes125BytesATeam)
 TEST_F(SnesImage, RecordsLackingLevelsReadTheSuppliedValues)
 {
     std::vector<TeamRecord> teams = Fixture.Teams;
-    PlayerRecord& qb = teams[0].Players[0];
-    qb.Att[7] = 9;  // PC
-    qb.Att[8] = 10; // PA
-    qb.Att[9] = 8;  // AR
-    qb.Att[4] = 14; // BB, AG and CO are not stored
-    qb.Att[5] = 14;
-    qb.Att[10] = 14;
-    PlayerRecord& kicker = teams[0].Players[56];
-    kicker.Att[7] = 12; // KA
-    kicker.Att[8] = 3;
-    PlayerRecord& punter = teams[0].Players[63];
-    punter.Att[6] = 11; // KP
-    punter.Att[7] = 5;  // AB
-    teams[0].Players[28].Att[6] = 15;
+    Set_Short_Record_Probe(teams);
     PlayerRecord& sixth = teams[0].Players[54]; // DB 6
     sixth.Att[6] = 13;                          // IN
     sixth.Att[7] = 4;                           // QU
@@ -366,17 +353,7 @@ TEST_F(SnesImage, RecordsLackingLevelsReadTheSuppliedValues)
     const RomImage image(Build_Snes_Image(teams, Fixture.Info));
 
     const std::vector<TeamRecord> read = Read_Snes_Roster(image, nullptr, 1, {});
-    const PlayerRecord& rqb = read[0].Players[0];
-    EXPECT_EQ(rqb.Att[10], 9); // (9 + 10 + 8) / 3
-    EXPECT_EQ(rqb.Att[4], 1);
-    EXPECT_EQ(rqb.Att[5], 2);
-    EXPECT_EQ(read[0].Players[56].Att[8], 12); // AB = KA
-    EXPECT_EQ(read[0].Players[56].Att[4], 3);
-    EXPECT_EQ(read[0].Players[56].Att[5], 7);
-    EXPECT_EQ(read[0].Players[63].Att[6], 11);
-    EXPECT_EQ(read[0].Players[63].Att[7], 5);
-    for (int k = 6; k <= 10; ++k)
-        EXPECT_EQ(read[0].Players[28].Att[static_cast<std::size_t>(k)], 0) << k;
+    Expect_Short_Record_Supplied(read);
     const PlayerRecord& rsixth = read[0].Players[54];
     EXPECT_EQ(rsixth.Att[6], 13);
     EXPECT_EQ(rsixth.Att[7], 4);
