@@ -24,6 +24,16 @@ uint16_t Offset_To_Pointer(std::size_t offset, int32_t base)
     return static_cast<uint16_t>(pointer);
 }
 
+std::function<std::size_t(int)> Le_Pointer_Offsets(const RomImage& image, std::size_t table,
+                                                   int entries, int32_t base)
+{
+    const std::string_view pointers = image.View(table, 2 * static_cast<std::size_t>(entries));
+    return [pointers, base](int entry) {
+        return static_cast<std::size_t>(
+            Pointer_To_Offset(Get_Word_Le(pointers, 2 * static_cast<std::size_t>(entry)), base));
+    };
+}
+
 PlayerRecord& Roster_Player(std::vector<TeamRecord>& teams, int16_t edition, int i)
 {
     return teams[static_cast<std::size_t>(i / Players_Per_Team(edition))]

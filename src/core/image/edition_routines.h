@@ -26,6 +26,12 @@ std::string_view Text_Between(const RomImage& image, std::size_t start, std::siz
 // reach; refused with ImageError otherwise.
 uint16_t Offset_To_Pointer(std::size_t offset, int32_t base);
 
+// The offsets of entries 0..entries - 1 of a table of 16-bit little-endian
+// pointers (offset = pointer - base); the table is checked against the image
+// here, once.
+std::function<std::size_t(int)> Le_Pointer_Offsets(const RomImage& image, std::size_t table,
+                                                   int entries, int32_t base);
+
 // The player a roster position i of the edition's image roster stands for.
 PlayerRecord& Roster_Player(std::vector<TeamRecord>& teams, int16_t edition, int i);
 

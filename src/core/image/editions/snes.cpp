@@ -150,14 +150,11 @@ void Read_Players(const RomImage& image, std::vector<TeamRecord>& teams)
 {
     // The pointer table and the stream are checked once and then walked;
     // every text is checked against the image as it is cut out.
-    const std::string_view pointers =
-        image.View(PlayerPointerTable, 2 * (static_cast<std::size_t>(PlayerCount) + 1));
+    const auto textOffset =
+        Le_Pointer_Offsets(image, PlayerPointerTable, PlayerCount + 1, PlayerPointerBase);
     const std::string_view stream =
         image.View(AttributeStream, AttributeBytesPerTeam * static_cast<std::size_t>(TeamCount));
-    Read_Player_Texts(image, teams, EditionSnes1, [&](int entry) {
-        return static_cast<std::size_t>(Pointer_To_Offset(
-            Get_Word_Le(pointers, 2 * static_cast<std::size_t>(entry)), PlayerPointerBase));
-    });
+    Read_Player_Texts(image, teams, EditionSnes1, textOffset);
     Read_Attribute_Stream(stream, teams, EditionSnes1, Short_Record_Length,
                           Read_Short_Attribute_Record);
 }
