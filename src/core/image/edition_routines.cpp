@@ -167,4 +167,12 @@ std::string Grown_Cities_And_Names(const std::vector<TeamRecord>& romTeams, int 
         [&](int h) { return Trim_Blanks(team(h).City) + " " + Trim_Blanks(team(h).Name); });
 }
 
+std::string Team_Texts_Refusal(std::string_view what, std::string_view beside, std::size_t size,
+                               std::size_t room, const std::string& grown, std::string_view roomEnd)
+{
+    return std::string(what) + " do not fit in the game image: with " + std::string(beside) +
+           " they take " + std::to_string(size) + " bytes, and the image has room for " +
+           std::to_string(room) + "." + grown + std::string(roomEnd);
+}
+
 } // namespace grv

@@ -89,4 +89,15 @@ std::string Grown_Cities_And_Names(const std::vector<TeamRecord>& romTeams, int 
                                    int firstNameEntry,
                                    const std::function<std::size_t(int)>& entryOffset);
 
+// The refusal of team texts that take size bytes where the image has room
+// for room: "<what> do not fit in the game image: with <beside> they take ..."
+// with the note of the grown teams, then roomEnd, which says where the room
+// ends (OwnTextsRoom where it is what the image's own texts take up).
+std::string Team_Texts_Refusal(std::string_view what, std::string_view beside, std::size_t size,
+                               std::size_t room, const std::string& grown,
+                               std::string_view roomEnd);
+inline constexpr std::string_view OwnTextsRoom =
+    " The room is what the image's own texts take up, which an earlier export of shorter texts "
+    "may have made smaller.";
+
 } // namespace grv

@@ -156,12 +156,9 @@ ImagePatch Write_Nes_Roster(const std::vector<TeamRecord>& romTeams,
         add(FirstNameEntry + h, Upper_Case(Trim_Blanks(romTeams[h].Name)));
     add(WordBlockEntry, std::string(WordBlock));
     if (block.size() > room)
-        throw ImageError("The team cities and names do not fit in the game image: with the "
-                         "game's own words they take " +
-                         std::to_string(block.size()) + " bytes, and the image has room for " +
-                         std::to_string(room) + "." + Grown_Teams(image, romTeams) +
-                         " The room is what the image's own texts take up, which an earlier "
-                         "export of shorter texts may have made smaller.");
+        throw ImageError(Team_Texts_Refusal("The team cities and names", "the game's own words",
+                                            block.size(), room, Grown_Teams(image, romTeams),
+                                            OwnTextsRoom));
     patch.Write(blockStart, std::move(block));
 
     std::string table;

@@ -364,15 +364,11 @@ void Write_Team_Texts(ImagePatch& patch, const std::vector<TeamRecord>& romTeams
 
     const std::size_t room = limit - TeamTextStart;
     if (block.size() > room)
-        throw ImageError(
-            "The team cities and names do not fit in the game image: with the game's own words "
-            "they take " +
-            std::to_string(block.size()) + " bytes, and the image has room for " +
-            std::to_string(room) + "." + Grown_Teams(image, romTeams) +
-            (limit == FirstRosterTable
-                 ? std::string(" They must end where the first roster begins.")
-                 : std::string(" The room is what the image's own texts take up, which an "
-                               "earlier export of shorter texts may have made smaller.")));
+        throw ImageError(Team_Texts_Refusal("The team cities and names", "the game's own words",
+                                            block.size(), room, Grown_Teams(image, romTeams),
+                                            limit == FirstRosterTable
+                                                ? " They must end where the first roster begins."
+                                                : OwnTextsRoom));
     patch.Write(TeamTextStart, std::move(block));
 
     std::string table;

@@ -262,15 +262,11 @@ void Write_Team_Texts(ImagePatch& patch, const std::vector<TeamRecord>& romTeams
     add(WordBlockEntry, LongSegaWordBlock);
 
     if (block.size() > room)
-        throw ImageError(
-            "The team cities and names do not fit in the game image: with the game's own words "
-            "they take " +
-            std::to_string(block.size()) + " bytes, and the image has room for " +
-            std::to_string(room) + "." + Grown_Teams(image, romTeams) +
-            (limit == PlayerTextTable
-                 ? " The room ends where the table of the player names begins."
-                 : " The room is what the image's own texts take up, which an earlier export of "
-                   "shorter texts may have made smaller."));
+        throw ImageError(Team_Texts_Refusal(
+            "The team cities and names", "the game's own words", block.size(), room,
+            Grown_Teams(image, romTeams),
+            limit == PlayerTextTable ? " The room ends where the table of the player names begins."
+                                     : OwnTextsRoom));
 
     std::string table;
     table.reserve(PointerLength * TeamTextEntries);

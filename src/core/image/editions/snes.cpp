@@ -224,15 +224,11 @@ void Write_Team_Texts(const std::vector<TeamRecord>& romTeams, const RomImage& i
     block += NfcEntryText;
 
     if (block.size() > room)
-        throw ImageError(
-            "The team abbreviations, cities and names do not fit in the game image: with the "
-            "game's conference texts they take " +
-            std::to_string(block.size()) + " bytes, and the image has room for " +
-            std::to_string(room) + "." + Grown_Teams(image, romTeams) +
-            (ownEnd > BankSize
-                 ? " The room ends where the image's first bank ends."
-                 : " The room is what the image's own texts take up, which an earlier export "
-                   "of shorter texts may have made smaller."));
+        throw ImageError(Team_Texts_Refusal(
+            "The team abbreviations, cities and names", "the game's conference texts", block.size(),
+            room, Grown_Teams(image, romTeams),
+            ownEnd > BankSize ? " The room ends where the image's first bank ends."
+                              : OwnTextsRoom));
 
     std::string table;
     table.reserve(2 * TeamTextEntries);

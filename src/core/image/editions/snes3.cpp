@@ -216,12 +216,11 @@ void Write_Team_Entries(const std::vector<TeamRecord>& romTeams, const RomImage&
         add(entry);
     }
     if (block.size() > room)
-        throw ImageError("The team abbreviations, cities and names do not fit in the game image: "
-                         "with the game's own entries they take " +
-                         std::to_string(block.size()) + " bytes, and the image has room for " +
-                         std::to_string(room) + "." + Grown_Teams(image, romTeams) +
-                         " The room is what the image's own entries take up, which an earlier "
-                         "export of shorter texts may have made smaller.");
+        throw ImageError(Team_Texts_Refusal(
+            "The team abbreviations, cities and names", "the game's own entries", block.size(),
+            room, Grown_Teams(image, romTeams),
+            " The room is what the image's own entries take up, which an earlier export of "
+            "shorter texts may have made smaller."));
     patch.Write(TeamEntryStart, std::move(block));
     patch.Write(TeamPointerTable, std::move(pointers));
 }
