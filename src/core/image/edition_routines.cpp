@@ -150,6 +150,31 @@ std::string Grown_Teams_Note(int count, const std::function<bool(int)>& grown,
     return list.empty() ? std::string() : " Longer than before: " + list + ".";
 }
 
+TeamTextBlock Cities_And_Names_Block(std::size_t start, const std::vector<TeamRecord>& romTeams,
+                                     int count,
+                                     const std::function<std::string(std::string_view)>& form,
+                                     std::span<const std::string_view> between,
+                                     std::string_view wordBlock,
+                                     std::span<const uint16_t> wordOffsets)
+{
+    TeamTextBlock block;
+    auto add = [&](std::string_view text) {
+        block.Entries.push_back(start + block.Bytes.size());
+        block.Bytes += text;
+    };
+    for (int h = 0; h < count; ++h)
+        add(form(romTeams[static_cast<std::size_t>(h)].City));
+    for (const std::string_view text : between)
+        add(text);
+    for (int h = 0; h < count; ++h)
+        add(form(romTeams[static_cast<std::size_t>(h)].Name));
+    const std::size_t words = start + block.Bytes.size();
+    add(wordBlock);
+    for (const uint16_t offset : wordOffsets)
+        block.Entries.push_back(words + offset);
+    return block;
+}
+
 std::string Grown_Cities_And_Names(const std::vector<TeamRecord>& romTeams, int count,
                                    int firstNameEntry,
                                    const std::function<std::size_t(int)>& entryOffset)

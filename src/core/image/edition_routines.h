@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,24 @@ std::size_t Own_Length(std::size_t from, std::size_t to);
 // ends the message that refuses team texts that do not fit.
 std::string Grown_Teams_Note(int count, const std::function<bool(int)>& grown,
                              const std::function<std::string(int)>& label);
+
+// A team-text block: the texts back to back from start, and the offset each
+// entry of the table leads to: one entry a text, then entries into the last
+// text (the word block) at wordOffsets.
+struct TeamTextBlock
+{
+    std::string Bytes;
+    std::vector<std::size_t> Entries;
+};
+// The texts of the images whose team-text table holds the first count cities,
+// the fixed texts between, the names, then the word block; a city or name is
+// written as form makes it.
+TeamTextBlock Cities_And_Names_Block(std::size_t start, const std::vector<TeamRecord>& romTeams,
+                                     int count,
+                                     const std::function<std::string(std::string_view)>& form,
+                                     std::span<const std::string_view> between,
+                                     std::string_view wordBlock,
+                                     std::span<const uint16_t> wordOffsets);
 
 // The note of an image whose team-text table holds the cities from entry 0
 // and the names from firstNameEntry, each text from entryOffset(k) to

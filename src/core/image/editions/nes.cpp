@@ -38,6 +38,7 @@ constexpr int32_t TeamTextBase = -0x14010;     // offset = pointer + 0x14010
 constexpr int TeamTextEntries = 88;
 constexpr int FirstNameEntry = 32;
 constexpr int WordBlockEntry = 60;
+static_assert(FirstNameEntry == TeamCount + 4 && WordBlockEntry == FirstNameEntry + TeamCount);
 
 constexpr std::string_view WordBlock =
     "AFCNFC1ST2ND3RD4TH............OFFENSEDEFENSEEASTCENTRALWESTNFLAFCNFCMANCOACOMSKP";
@@ -47,14 +48,7 @@ constexpr std::array<uint16_t, 27> FixedTextOffsets = {3,  6,  6,  6,  9,  12, 1
                                                        65, 68, 71, 74, 77, 80, 80, 80, 80};
 static_assert(WordBlock.size() == 80);
 
-constexpr std::size_t Team_Record_Bytes()
-{
-    std::size_t total = 0;
-    for (int n = 0; n < PlayersPerTeam; ++n)
-        total += Short_Record_Length(n);
-    return total;
-}
-static_assert(Team_Record_Bytes() == AttributeBytesPerTeam);
+static_assert(Short_Team_Record_Bytes(PlayersPerTeam) == AttributeBytesPerTeam);
 
 std::size_t Team_Text_Offset(const RomImage& image, int entry)
 {
@@ -140,34 +134,20 @@ ImagePatch Write_Nes_Roster(const std::vector<TeamRecord>& romTeams,
         throw ImageError("In the game image, the team texts end before they start: the image is "
                          "damaged or of another edition.");
     const std::size_t room = blockEnd - blockStart;
-    std::string block;
-    std::array<std::size_t, WordBlockEntry + 1> textStart{};
-    auto add = [&](int entry, const std::string& text) {
-        textStart[static_cast<std::size_t>(entry)] = block.size();
-        block += text;
-    };
-    for (int h = 0; h < TeamCount; ++h)
-        add(h, Upper_Case(Trim_Blanks(romTeams[h].City)));
-    add(28, " ");
-    add(29, " ");
-    add(30, "");
-    add(31, "");
-    for (int h = 0; h < TeamCount; ++h)
-        add(FirstNameEntry + h, Upper_Case(Trim_Blanks(romTeams[h].Name)));
-    add(WordBlockEntry, std::string(WordBlock));
-    if (block.size() > room)
+    constexpr std::array<std::string_view, 4> Between = {" ", " ", "", ""};
+    TeamTextBlock block = Cities_And_Names_Block(
+        blockStart, romTeams, TeamCount,
+        [](std::string_view text) { return Upper_Case(Trim_Blanks(text)); }, Between, WordBlock,
+        FixedTextOffsets);
+    if (block.Bytes.size() > room)
         throw ImageError(Team_Texts_Refusal("The team cities and names", "the game's own words",
-                                            block.size(), room, Grown_Teams(image, romTeams),
+                                            block.Bytes.size(), room, Grown_Teams(image, romTeams),
                                             OwnTextsRoom));
-    patch.Write(blockStart, std::move(block));
+    patch.Write(blockStart, std::move(block.Bytes));
 
     std::string table;
-    for (int e = 0; e <= WordBlockEntry; ++e)
-        Append_Word_Le(table, Offset_To_Pointer(blockStart + textStart[static_cast<std::size_t>(e)],
-                                                TeamTextBase));
-    const std::size_t words = blockStart + textStart[WordBlockEntry];
-    for (const uint16_t offset : FixedTextOffsets)
-        Append_Word_Le(table, Offset_To_Pointer(words + offset, TeamTextBase));
+    for (const std::size_t entry : block.Entries)
+        Append_Word_Le(table, Offset_To_Pointer(entry, TeamTextBase));
     patch.Write(TeamTextTable, std::move(table));
 
     // Player texts from 0x6DA; they must end where the attribute stream begins.

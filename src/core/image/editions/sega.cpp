@@ -2,6 +2,7 @@
 
 #include "image/attribute_records.h"
 #include "image/edition_routines.h"
+#include "image/editions/sega_word_block.h"
 #include "image/image_routines.h"
 #include "image/web_address.h"
 #include "model/tables.h"
@@ -25,9 +26,11 @@ constexpr std::size_t TeamEntryLength = 4;
 constexpr int FirstShortCodeEntry = 28;
 constexpr int FirstNameEntry = 32;
 constexpr int WordBlockEntry = 60;
+static_assert(FirstShortCodeEntry == TeamCount &&
+              FirstShortCodeEntry + SegaShortCodes.size() == FirstNameEntry &&
+              FirstNameEntry + TeamCount == WordBlockEntry);
 constexpr std::size_t TeamTextStart = 0x4841;
 constexpr std::size_t TeamTextLimit = 0x5862; // the player-text pointer table
-constexpr std::array<std::string_view, 4> ShortCodes = {"efg", "hif", "bcd", "jkl"};
 
 constexpr std::string_view WordBlock =
     "AFCNFC 1ST 2ND 3RD 4TH 5TH 6TH 7TH 8TH 9TH10TH11TH12TH13TH14TH15TH16TH17TH18TH"
@@ -286,35 +289,24 @@ std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& ro
 void Write_Team_Texts(ImagePatch& patch, const std::vector<TeamRecord>& romTeams,
                       const RomImage& image)
 {
-    std::string block;
-    std::array<std::size_t, WordBlockEntry + 1> textStart{};
-    auto add = [&](int entry, std::string_view text) {
-        textStart[static_cast<std::size_t>(entry)] = TeamTextStart + block.size();
-        block += text;
-    };
-    for (int h = 0; h < TeamCount; ++h)
-        add(h, Upper_Case(Trim_Blanks(romTeams[h].City)));
-    for (std::size_t k = 0; k < ShortCodes.size(); ++k)
-        add(FirstShortCodeEntry + static_cast<int>(k), ShortCodes[k]);
-    for (int h = 0; h < TeamCount; ++h)
-        add(FirstNameEntry + h, Upper_Case(Trim_Blanks(romTeams[h].Name)));
-    add(WordBlockEntry, WordBlock);
+    TeamTextBlock block = Cities_And_Names_Block(
+        TeamTextStart, romTeams, TeamCount,
+        [](std::string_view text) { return Upper_Case(Trim_Blanks(text)); }, SegaShortCodes,
+        WordBlock, FixedTextOffsets);
 
     const std::size_t ownEnd = Short_Team_Entry(image, WordBlockEntry) + WordBlock.size();
     const std::size_t limit = ownEnd < TeamTextLimit ? ownEnd : TeamTextLimit;
     const std::size_t room = limit > TeamTextStart ? limit - TeamTextStart : 0;
-    if (block.size() > room)
+    if (block.Bytes.size() > room)
         throw ImageError(Team_Texts_Refusal("The team cities and names", "the game's own words",
-                                            block.size(), room, Grown_Teams(image, romTeams),
+                                            block.Bytes.size(), room, Grown_Teams(image, romTeams),
                                             OwnTextsRoom));
 
     std::string table;
-    table.reserve(TeamEntryLength * (WordBlockEntry + 1 + FixedTextOffsets.size()));
-    for (const std::size_t start : textStart)
-        Append_Long_Be(table, static_cast<uint32_t>(start));
-    for (const uint16_t offset : FixedTextOffsets)
-        Append_Long_Be(table, static_cast<uint32_t>(textStart[WordBlockEntry] + offset));
-    patch.Write(TeamTextStart, std::move(block));
+    table.reserve(TeamEntryLength * block.Entries.size());
+    for (const std::size_t entry : block.Entries)
+        Append_Long_Be(table, static_cast<uint32_t>(entry));
+    patch.Write(TeamTextStart, std::move(block.Bytes));
     patch.Write(TeamTextTable, std::move(table));
 }
 

@@ -27,9 +27,8 @@ constexpr std::array<std::size_t, 3> RatingPointers = {0x2506C, 0x25070, 0x25074
 constexpr std::size_t TeamTextTable = 0x2567C; // 97 entries of 4 bytes
 constexpr int FirstNameEntry = 32;
 constexpr int WordBlockEntry = 60;
-constexpr std::array<std::string_view, 4> ShortCodes = {"efg", "hif", "bcd", "jkl"};
 constexpr int ShortCodeEntry = TeamCount; // entries 28..31
-static_assert(ShortCodeEntry + ShortCodes.size() == FirstNameEntry);
+static_assert(ShortCodeEntry + SegaShortCodes.size() == FirstNameEntry);
 static_assert(FirstNameEntry + TeamCount == WordBlockEntry);
 
 constexpr std::size_t AbbreviationTable = 0x25800; // 28 x 4 bytes
@@ -347,35 +346,23 @@ void Write_Team_Texts(ImagePatch& patch, const std::vector<TeamRecord>& romTeams
     if (limit < TeamTextStart)
         Damaged("the team texts end before they start");
 
-    std::string block;
-    std::array<std::size_t, WordBlockEntry + 1> textStart{};
-    auto add = [&](int entry, std::string_view text) {
-        textStart[static_cast<std::size_t>(entry)] = TeamTextStart + block.size();
-        block += text;
-    };
-    for (int h = 0; h < TeamCount; ++h)
-        add(h, Upper_Case(Trim_Blanks(romTeams[static_cast<std::size_t>(h)].City)));
-    for (std::size_t k = 0; k < ShortCodes.size(); ++k)
-        add(ShortCodeEntry + static_cast<int>(k), ShortCodes[k]);
-    for (int h = 0; h < TeamCount; ++h)
-        add(FirstNameEntry + h,
-            Upper_Case(Trim_Blanks(romTeams[static_cast<std::size_t>(h)].Name)));
-    add(WordBlockEntry, LongSegaWordBlock);
+    TeamTextBlock block = Cities_And_Names_Block(
+        TeamTextStart, romTeams, TeamCount,
+        [](std::string_view text) { return Upper_Case(Trim_Blanks(text)); }, SegaShortCodes,
+        LongSegaWordBlock, LongSegaWordOffsets);
 
     const std::size_t room = limit - TeamTextStart;
-    if (block.size() > room)
+    if (block.Bytes.size() > room)
         throw ImageError(Team_Texts_Refusal("The team cities and names", "the game's own words",
-                                            block.size(), room, Grown_Teams(image, romTeams),
+                                            block.Bytes.size(), room, Grown_Teams(image, romTeams),
                                             limit == FirstRosterTable
                                                 ? " They must end where the first roster begins."
                                                 : OwnTextsRoom));
-    patch.Write(TeamTextStart, std::move(block));
+    patch.Write(TeamTextStart, std::move(block.Bytes));
 
     std::string table;
-    for (const std::size_t start : textStart)
-        Append_Team_Pointer(table, start);
-    for (const uint16_t offset : LongSegaWordOffsets)
-        Append_Team_Pointer(table, textStart[WordBlockEntry] + offset);
+    for (const std::size_t entry : block.Entries)
+        Append_Team_Pointer(table, entry);
     patch.Write(TeamTextTable, std::move(table));
 }
 

@@ -31,7 +31,6 @@ constexpr int TeamTextEntries = 101;
 constexpr int ShortCodeEntry = 30; // the four short codes follow the 30 cities
 constexpr int FirstNameEntry = 34;
 constexpr int WordBlockEntry = 64;
-constexpr std::array<std::string_view, 4> ShortCodes = {"efg", "hif", "bcd", "jkl"};
 constexpr uint32_t TeamTextPointerMask = 0x00FFFFFF; // written as 0x00 and 24 bits
 
 constexpr std::size_t AbbreviationFields = 0x22864;
@@ -59,16 +58,11 @@ static_assert(AbbreviationFields + AbbreviationLength * LeagueTeamCount == Leagu
 static_assert(LeagueLetters + LeagueLettersText.size() == TeamTextStart);
 static_assert(PlayerTextTable + PointerLength * (PlayerCount + 1) == PlayerTextStart);
 static_assert(WordBlockEntry + LongSegaWordOffsets.size() + 1 == TeamTextEntries);
+static_assert(ShortCodeEntry == LeagueTeamCount &&
+              ShortCodeEntry + SegaShortCodes.size() == FirstNameEntry);
 static_assert(FirstNameEntry + LeagueTeamCount == WordBlockEntry);
 
-constexpr std::size_t Team_Record_Bytes()
-{
-    std::size_t total = 0;
-    for (int n = 0; n < PlayersPerTeam; ++n)
-        total += Long_Record_Length(n);
-    return total;
-}
-static_assert(Team_Record_Bytes() == AttributeBytesPerTeam);
+static_assert(Long_Team_Record_Bytes(PlayersPerTeam) == AttributeBytesPerTeam);
 constexpr std::size_t AttributeStreamLength = AttributeBytesPerTeam * TeamCount; // 5920
 
 std::string Hex(std::size_t offset)
@@ -247,35 +241,23 @@ void Write_Team_Texts(ImagePatch& patch, const std::vector<TeamRecord>& romTeams
     const std::size_t limit = std::min(ownEnd, PlayerTextTable);
     const std::size_t room = limit - TeamTextStart;
 
-    std::string block;
-    std::vector<std::size_t> textStart(WordBlockEntry + 1);
-    auto add = [&](int entry, std::string_view text) {
-        textStart[static_cast<std::size_t>(entry)] = TeamTextStart + block.size();
-        block += text;
-    };
-    for (int h = 0; h < LeagueTeamCount; ++h)
-        add(h, Team_Text_Form(romTeams[static_cast<std::size_t>(h)].City));
-    for (std::size_t k = 0; k < ShortCodes.size(); ++k)
-        add(ShortCodeEntry + static_cast<int>(k), ShortCodes[k]);
-    for (int h = 0; h < LeagueTeamCount; ++h)
-        add(FirstNameEntry + h, Team_Text_Form(romTeams[static_cast<std::size_t>(h)].Name));
-    add(WordBlockEntry, LongSegaWordBlock);
+    TeamTextBlock block = Cities_And_Names_Block(
+        TeamTextStart, romTeams, LeagueTeamCount,
+        [](std::string_view text) { return Team_Text_Form(text); }, SegaShortCodes,
+        LongSegaWordBlock, LongSegaWordOffsets);
 
-    if (block.size() > room)
+    if (block.Bytes.size() > room)
         throw ImageError(Team_Texts_Refusal(
-            "The team cities and names", "the game's own words", block.size(), room,
+            "The team cities and names", "the game's own words", block.Bytes.size(), room,
             Grown_Teams(image, romTeams),
             limit == PlayerTextTable ? " The room ends where the table of the player names begins."
                                      : OwnTextsRoom));
 
     std::string table;
     table.reserve(PointerLength * TeamTextEntries);
-    for (const std::size_t offset : textStart)
-        Append_Long_Be(table, static_cast<uint32_t>(offset) & TeamTextPointerMask);
-    const std::size_t words = textStart[WordBlockEntry];
-    for (const uint16_t offset : LongSegaWordOffsets)
-        Append_Long_Be(table, static_cast<uint32_t>(words + offset) & TeamTextPointerMask);
-    patch.Write(TeamTextStart, std::move(block));
+    for (const std::size_t entry : block.Entries)
+        Append_Long_Be(table, static_cast<uint32_t>(entry) & TeamTextPointerMask);
+    patch.Write(TeamTextStart, std::move(block.Bytes));
     patch.Write(TeamTextTable, std::move(table));
 }
 

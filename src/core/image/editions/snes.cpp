@@ -73,14 +73,7 @@ constexpr int32_t PlayerPointerBase = -0x170000;  // offset = pointer + 0x170000
 constexpr std::size_t AttributeStream = 0x17E000;
 constexpr std::size_t AttributeBytesPerTeam = 125;
 
-constexpr std::size_t Team_Record_Bytes()
-{
-    std::size_t total = 0;
-    for (int n = 0; n < PlayersPerTeam; ++n)
-        total += Short_Record_Length(n);
-    return total;
-}
-static_assert(Team_Record_Bytes() == AttributeBytesPerTeam);
+static_assert(Short_Team_Record_Bytes(PlayersPerTeam) == AttributeBytesPerTeam);
 
 std::string Team_Label(int h)
 {

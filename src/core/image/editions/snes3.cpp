@@ -69,14 +69,7 @@ constexpr std::size_t AttributeBytesPerTeam = 185;
 
 constexpr std::string_view Damaged = ": the image is damaged or of another edition.";
 
-constexpr std::size_t Team_Record_Bytes()
-{
-    std::size_t total = 0;
-    for (int n = 0; n < PlayersPerTeam; ++n)
-        total += Long_Record_Length(n);
-    return total;
-}
-static_assert(Team_Record_Bytes() == AttributeBytesPerTeam);
+static_assert(Long_Team_Record_Bytes(PlayersPerTeam) == AttributeBytesPerTeam);
 
 std::string Team_Label(int t)
 {
