@@ -23,15 +23,6 @@ constexpr std::size_t Short_Record_Length(int n)
     return 4;
 }
 
-// Bytes of the records of a team of the given players.
-constexpr std::size_t Short_Team_Record_Bytes(int players)
-{
-    std::size_t total = 0;
-    for (int n = 0; n < players; ++n)
-        total += Short_Record_Length(n);
-    return total;
-}
-
 // Reads the record of roster position n into Att 0..10 and Face, with the
 // values the record lacks (QB: BB 1, AG 2, CO the mean of PC, PA and AR;
 // others: BB 3, AG 7; K: AB = KA). record holds Short_Record_Length(n) bytes.
@@ -57,11 +48,12 @@ constexpr std::size_t Long_Record_Length(int n)
     return 5;
 }
 
-constexpr std::size_t Long_Team_Record_Bytes(int players)
+// Bytes of the records of a team of the given players, each length(n) long.
+constexpr std::size_t Team_Record_Bytes(int players, std::size_t (*length)(int))
 {
     std::size_t total = 0;
     for (int n = 0; n < players; ++n)
-        total += Long_Record_Length(n);
+        total += length(n);
     return total;
 }
 

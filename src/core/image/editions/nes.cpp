@@ -48,7 +48,7 @@ constexpr std::array<uint16_t, 27> FixedTextOffsets = {3,  6,  6,  6,  9,  12, 1
                                                        65, 68, 71, 74, 77, 80, 80, 80, 80};
 static_assert(WordBlock.size() == 80);
 
-static_assert(Short_Team_Record_Bytes(PlayersPerTeam) == AttributeBytesPerTeam);
+static_assert(Team_Record_Bytes(PlayersPerTeam, Short_Record_Length) == AttributeBytesPerTeam);
 
 std::size_t Team_Text_Offset(const RomImage& image, int entry)
 {

@@ -62,7 +62,7 @@ static_assert(ShortCodeEntry == LeagueTeamCount &&
               ShortCodeEntry + SegaShortCodes.size() == FirstNameEntry);
 static_assert(FirstNameEntry + LeagueTeamCount == WordBlockEntry);
 
-static_assert(Long_Team_Record_Bytes(PlayersPerTeam) == AttributeBytesPerTeam);
+static_assert(Team_Record_Bytes(PlayersPerTeam, Long_Record_Length) == AttributeBytesPerTeam);
 constexpr std::size_t AttributeStreamLength = AttributeBytesPerTeam * TeamCount; // 5920
 
 std::string Hex(std::size_t offset)

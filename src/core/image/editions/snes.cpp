@@ -73,7 +73,7 @@ constexpr int32_t PlayerPointerBase = -0x170000;  // offset = pointer + 0x170000
 constexpr std::size_t AttributeStream = 0x17E000;
 constexpr std::size_t AttributeBytesPerTeam = 125;
 
-static_assert(Short_Team_Record_Bytes(PlayersPerTeam) == AttributeBytesPerTeam);
+static_assert(Team_Record_Bytes(PlayersPerTeam, Short_Record_Length) == AttributeBytesPerTeam);
 
 std::string Team_Label(int h)
 {

@@ -69,7 +69,7 @@ constexpr std::size_t AttributeBytesPerTeam = 185;
 
 constexpr std::string_view Damaged = ": the image is damaged or of another edition.";
 
-static_assert(Long_Team_Record_Bytes(PlayersPerTeam) == AttributeBytesPerTeam);
+static_assert(Team_Record_Bytes(PlayersPerTeam, Long_Record_Length) == AttributeBytesPerTeam);
 
 std::string Team_Label(int t)
 {
