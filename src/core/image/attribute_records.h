@@ -48,6 +48,15 @@ constexpr std::size_t Long_Record_Length(int n)
     return 5;
 }
 
+// Bytes of the records of a team of the given players, each length(n) long.
+constexpr std::size_t Team_Record_Bytes(int players, std::size_t (*length)(int))
+{
+    std::size_t total = 0;
+    for (int n = 0; n < players; ++n)
+        total += length(n);
+    return total;
+}
+
 // Reads the record of roster position n (Long_Record_Length(n) bytes) into
 // Att 0..10 and Face; what the record does not hold is 0, with no other default.
 void Read_Long_Attribute_Record(std::string_view record, int n, PlayerRecord& player);

@@ -113,22 +113,9 @@ void frmPlayerRatings::resizeEvent(QResizeEvent* event)
     Form_Resize();
 }
 
-// In twips; a step with a negative size is refused and the next ones still run.
 void frmPlayerRatings::Form_Resize()
 {
-    Set_Left_Twips(*Frame1, 0);
-    Set_Width_Twips(*Frame1, Width_Twips(*this) - Left_Twips(*Frame1));
-    Set_Top_Twips(*Frame1, 0);
-    Set_Height_Twips(*Frame1,
-                     Height_Twips(*this) - Top_Twips(*Frame1) - 100 - Height_Twips(*cmdOK));
-
-    lsvPlayers->Set_Left(120);
-    lsvPlayers->Set_Width(Width_Twips(*Frame1) - lsvPlayers->Left() - 100);
-    lsvPlayers->Set_Top(600);
-    lsvPlayers->Set_Height(Height_Twips(*Frame1) - lsvPlayers->Top() - 100);
-
-    Set_Top_Twips(*cmdOK, Top_Twips(*Frame1) + Height_Twips(*Frame1) + 75);
-    Set_Left_Twips(*cmdOK, Width_Twips(*Frame1) - Width_Twips(*cmdOK) + Left_Twips(*Frame1));
+    Lay_Out_Rating_Window(*this, *Frame1, *lsvPlayers, 600, *cmdOK);
 }
 
 void frmPlayerRatings::cmdOK_Click()
@@ -138,10 +125,7 @@ void frmPlayerRatings::cmdOK_Click()
 
 void frmPlayerRatings::lsvPlayers_ColumnClick(int column)
 {
-    const RatingSort sort =
-        Sort_After_Column_Click({lsvPlayers->SortKey(), lsvPlayers->SortOrder()}, column);
-    lsvPlayers->Set_SortKey(sort.SortKey);
-    lsvPlayers->Set_SortOrder(sort.SortOrder);
+    Sort_On_Column_Click(*lsvPlayers, column);
 }
 
 } // namespace grv

@@ -1,6 +1,10 @@
 #include "ratings/rating_list_view.h"
 
 #include "platform/text_conversion.h"
+#include "platform/twips.h"
+
+#include <QGroupBox>
+#include <QPushButton>
 
 namespace grv {
 
@@ -30,6 +34,33 @@ void Show_Rating_Rows(ListView& list, const std::vector<RatingRow>& rows)
             }
         }
     }
+}
+
+void Sort_On_Column_Click(ListView& list, int column)
+{
+    const RatingSort sort = Sort_After_Column_Click({list.SortKey(), list.SortOrder()}, column);
+    list.Set_SortKey(sort.SortKey);
+    list.Set_SortOrder(sort.SortOrder);
+}
+
+void Lay_Out_Rating_Window(const QWidget& form, QGroupBox& frame, ListView& list, int listTop,
+                           QPushButton& ok, QPushButton* first)
+{
+    QPushButton& lead = first ? *first : ok;
+    Set_Left_Twips(frame, 0);
+    Set_Width_Twips(frame, Width_Twips(form) - Left_Twips(frame));
+    Set_Top_Twips(frame, 0);
+    Set_Height_Twips(frame, Height_Twips(form) - Top_Twips(frame) - 100 - Height_Twips(lead));
+
+    list.Set_Left(120);
+    list.Set_Width(Width_Twips(frame) - list.Left() - 100);
+    list.Set_Top(listTop);
+    list.Set_Height(Height_Twips(frame) - list.Top() - 100);
+
+    Set_Top_Twips(lead, Top_Twips(frame) + Height_Twips(frame) + 75);
+    if (first)
+        Set_Top_Twips(ok, Top_Twips(*first));
+    Set_Left_Twips(ok, Width_Twips(frame) - Width_Twips(ok) + Left_Twips(frame));
 }
 
 } // namespace grv

@@ -92,23 +92,9 @@ void frmTeamRatings::resizeEvent(QResizeEvent* event)
     Form_Resize();
 }
 
-// In twips; a step with a negative size is refused and the next ones still run.
 void frmTeamRatings::Form_Resize()
 {
-    Set_Left_Twips(*Frame1, 0);
-    Set_Width_Twips(*Frame1, Width_Twips(*this) - Left_Twips(*Frame1));
-    Set_Top_Twips(*Frame1, 0);
-    Set_Height_Twips(*Frame1,
-                     Height_Twips(*this) - Top_Twips(*Frame1) - 100 - Height_Twips(*cmdSettings));
-
-    lsvTeams->Set_Left(120);
-    lsvTeams->Set_Width(Width_Twips(*Frame1) - lsvTeams->Left() - 100);
-    lsvTeams->Set_Top(200);
-    lsvTeams->Set_Height(Height_Twips(*Frame1) - lsvTeams->Top() - 100);
-
-    Set_Top_Twips(*cmdSettings, Top_Twips(*Frame1) + Height_Twips(*Frame1) + 75);
-    Set_Top_Twips(*cmdOK, Top_Twips(*cmdSettings));
-    Set_Left_Twips(*cmdOK, Width_Twips(*Frame1) - Width_Twips(*cmdOK) + Left_Twips(*Frame1));
+    Lay_Out_Rating_Window(*this, *Frame1, *lsvTeams, 200, *cmdOK, cmdSettings);
 }
 
 void frmTeamRatings::cmdSettings_Click()
@@ -127,10 +113,7 @@ void frmTeamRatings::cmdOK_Click()
 
 void frmTeamRatings::lsvTeams_ColumnClick(int column)
 {
-    const RatingSort sort =
-        Sort_After_Column_Click({lsvTeams->SortKey(), lsvTeams->SortOrder()}, column);
-    lsvTeams->Set_SortKey(sort.SortKey);
-    lsvTeams->Set_SortOrder(sort.SortOrder);
+    Sort_On_Column_Click(*lsvTeams, column);
 }
 
 } // namespace grv

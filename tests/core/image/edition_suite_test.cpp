@@ -2,6 +2,7 @@
 // has a reader and a fixture: what an import gives, a round trip, unmapped
 // teams written back as read, every limit refused with the image unchanged,
 // and a failed import leaving the roster alone.
+#include "core/image/edition_test_support.h"
 #include "fixtures/edition_fixtures.h"
 #include "image/editions.h"
 #include "image/editions/extra_teams.h"
@@ -38,14 +39,7 @@ class EditionSuite : public ::testing::TestWithParam<int16_t>
     RomImage Image{Fixture.Bytes};
 
     // The program's state right after importing image.
-    ProgramState Imported(const RomImage& image) const
-    {
-        ProgramState state;
-        New_Roster(state, {2024, 1, 2});
-        state.TeamCount = Read_Rom_Roster(state, Code, state.Teams, image, false, 1);
-        state.CurrentEdition = Code;
-        return state;
-    }
+    ProgramState Imported(const RomImage& image) const { return Imported_State(image, Code, 1); }
 
     // Every program team on the wizard row of the image team with its index.
     void Map_All_To_Themselves(ProgramState& state) const
@@ -70,15 +64,8 @@ class EditionSuite : public ::testing::TestWithParam<int16_t>
     // The message of a refused export, which must leave the image as it was.
     std::string Refusal(const ProgramState& state) const
     {
-        RomImage image = Image;
-        try {
-            Write_Rom_Roster(state, Code, image, {});
-        } catch (const ImageError& error) {
-            EXPECT_EQ(image.Bytes(), Image.Bytes()) << "a refused export changed the image";
-            return error.what();
-        }
-        ADD_FAILURE() << "the export was not refused";
-        return {};
+        return Export_Refusal(Image,
+                              [&](RomImage& image) { Write_Rom_Roster(state, Code, image, {}); });
     }
 
     // A slot of team t that the image holds: the first player of its roster.

@@ -1,5 +1,6 @@
 #include "image/editions/nes.h"
 
+#include "core/image/edition_test_support.h"
 #include "documents/file_io.h"
 #include "fixtures/nes_image.h"
 #include "image/editions.h"
@@ -46,11 +47,7 @@ int16_t Row_Of(int e)
 // The program's state right after importing the fixture.
 ProgramState Imported(const RomImage& image)
 {
-    ProgramState state;
-    New_Roster(state, {2024, 1, 2});
-    state.TeamCount = Read_Rom_Roster(state, EditionNes, state.Teams, image, false, 0);
-    state.CurrentEdition = EditionNes;
-    return state;
+    return Imported_State(image, EditionNes, 0);
 }
 
 void Map_All_To_Themselves(ProgramState& state)
@@ -72,9 +69,9 @@ RomImage Exported(const ProgramState& state, RomImage image)
 }
 
 // The half-open byte ranges that an NES export may write, for the fixture's layout.
-std::vector<std::pair<std::size_t, std::size_t>> Written_Regions(const RomImage& original)
+Regions Written_Regions(const RomImage& original)
 {
-    std::vector<std::pair<std::size_t, std::size_t>> regions = {
+    Regions regions = {
         {0x48, 0x48 + 841 * 2}, {0x6DA, 0x3010},       {0x3010, 0x3CDC},   {0xC4D1, 0xC4D1 + 23},
         {0xC4E9, 0xC4E9 + 23},  {0xC503, 0xC503 + 11}, {0x1FC50, 0x1FD00},
     };
@@ -86,32 +83,10 @@ std::vector<std::pair<std::size_t, std::size_t>> Written_Regions(const RomImage&
     return regions;
 }
 
-void Expect_Same_Outside(const RomImage& before, const RomImage& after,
-                         const std::vector<std::pair<std::size_t, std::size_t>>& regions)
-{
-    ASSERT_EQ(before.Size(), after.Size());
-    std::size_t differences = 0;
-    for (std::size_t k = 0; k < before.Size(); ++k) {
-        bool listed = false;
-        for (const auto& [from, to] : regions)
-            listed = listed || (k >= from && k < to);
-        if (!listed && before.Bytes()[k] != after.Bytes()[k] && differences++ < 5)
-            ADD_FAILURE() << "byte 0x" << std::hex << k << " changed outside the written regions";
-    }
-    EXPECT_EQ(differences, 0u);
-}
-
 std::string Refusal(const ProgramState& state, RomImage& image)
 {
-    const std::string before = image.Bytes();
-    try {
-        Write_Rom_Roster(state, EditionNes, image, {});
-    } catch (const ImageError& error) {
-        EXPECT_EQ(image.Bytes(), before) << "a refused export changed the image";
-        return error.what();
-    }
-    ADD_FAILURE() << "the export was not refused";
-    return {};
+    return Export_Refusal(
+        image, [&](RomImage& target) { Write_Rom_Roster(state, EditionNes, target, {}); });
 }
 
 class NesImage : public ::testing::Test
@@ -139,39 +114,9 @@ TEST_F(NesImage, TheReaderGivesWhatTheFixtureEncoded)
 TEST_F(NesImage, RecordsLackingLevelsReadTheSuppliedValues)
 {
     std::vector<TeamRecord> teams = Fixture.Teams;
-    PlayerRecord& qb = teams[0].Players[0];
-    qb.Att[7] = 9;  // PC
-    qb.Att[8] = 10; // PA
-    qb.Att[9] = 8;  // AR
-    qb.Att[4] = 14; // BB, AG and CO are not stored
-    qb.Att[5] = 14;
-    qb.Att[10] = 14;
-    PlayerRecord& kicker = teams[0].Players[56];
-    kicker.Att[7] = 12; // KA
-    kicker.Att[8] = 3;
-    PlayerRecord& punter = teams[0].Players[63];
-    punter.Att[6] = 11; // KP
-    punter.Att[7] = 5;  // AB
-    PlayerRecord& lineman = teams[0].Players[28];
-    lineman.Att[6] = 15;
-    lineman.Att[9] = 15;
+    Set_Short_Record_Probe(teams);
     const RomImage image(Build_Nes_Image(teams, Fixture.Info));
-
-    const std::vector<TeamRecord> read = Read_Nes_Roster(image, nullptr, 1, {});
-    const PlayerRecord& rqb = read[0].Players[0];
-    EXPECT_EQ(rqb.Att[10], 9); // (9 + 10 + 8) / 3
-    EXPECT_EQ(rqb.Att[4], 1);
-    EXPECT_EQ(rqb.Att[5], 2);
-    EXPECT_EQ(read[0].Players[56].Att[8], 12); // AB = KA
-    EXPECT_EQ(read[0].Players[56].Att[4], 3);
-    EXPECT_EQ(read[0].Players[56].Att[5], 7);
-    EXPECT_EQ(read[0].Players[63].Att[6], 11);
-    EXPECT_EQ(read[0].Players[63].Att[7], 5);
-    const PlayerRecord& rol = read[0].Players[28];
-    for (int k = 6; k <= 10; ++k)
-        EXPECT_EQ(rol.Att[static_cast<std::size_t>(k)], 0) << k;
-    EXPECT_EQ(rol.Att[4], 3);
-    EXPECT_EQ(rol.Att[5], 7);
+    Expect_Short_Record_Supplied(Read_Nes_Roster(image, nullptr, 1, {}));
 }
 
 TEST_F(NesImage, TheAttributeStreamTakes117BytesATeam)

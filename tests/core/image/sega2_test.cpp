@@ -1,5 +1,6 @@
 #include "image/editions/sega2.h"
 
+#include "core/image/edition_test_support.h"
 #include "fixtures/sega2_image.h"
 #include "image/attribute_records.h"
 #include "image/editions.h"
@@ -31,8 +32,6 @@ constexpr std::size_t YearPlace = 0x5E0E9;
 constexpr std::size_t CreditsPlace = 0x125E88;
 constexpr std::size_t StreamBytes = 5180;
 constexpr int Players = 1036;
-
-using Regions = std::vector<std::pair<std::size_t, std::size_t>>;
 
 std::size_t Team_Entry(const RomImage& image, int e)
 {
@@ -77,19 +76,10 @@ std::vector<TeamRecord> Rom_Teams(const RomImage& image, const std::vector<TeamR
                                   const std::vector<int>& unmapped = {})
 {
     std::vector<TeamRecord> romTeams = Imported(image, 1);
-    for (std::size_t e = 0; e < romTeams.size(); ++e) {
+    for (std::size_t e = 0; e < romTeams.size(); ++e)
         if (std::find(unmapped.begin(), unmapped.end(), static_cast<int>(e)) == unmapped.end())
             romTeams[e] = user[e];
-        for (int s = 0; s < SlotCount; ++s) {
-            PlayerRecord& p = romTeams[e].Players[static_cast<std::size_t>(s)];
-            if (p.FirstName.empty() || p.LastName.empty()) {
-                p.FirstName = "John";
-                p.LastName = "Doe " + std::to_string(static_cast<int>(e) * SlotCount + s);
-                p.Att.fill(0);
-            }
-        }
-    }
-    return romTeams;
+    return With_Placeholders(std::move(romTeams));
 }
 
 RomImage Exported(RomImage image, const std::vector<TeamRecord>& romTeams,
@@ -102,31 +92,8 @@ RomImage Exported(RomImage image, const std::vector<TeamRecord>& romTeams,
 std::string Refusal(const std::vector<TeamRecord>& romTeams, const GeneralInformationRecord& info,
                     RomImage& image)
 {
-    const std::string before = image.Bytes();
-    try {
-        image.Apply(Write_Sega2_Roster(romTeams, info, image));
-    } catch (const ImageError& error) {
-        EXPECT_EQ(image.Bytes(), before) << "a refused export changed the image";
-        return error.what();
-    }
-    ADD_FAILURE() << "the export was not refused";
-    return {};
-}
-
-void Expect_Same_Outside(const RomImage& before, const RomImage& after, const Regions& regions)
-{
-    ASSERT_EQ(before.Size(), after.Size());
-    std::size_t differences = 0;
-    for (std::size_t k = 0; k < before.Size(); ++k) {
-        if (before.Bytes()[k] == after.Bytes()[k])
-            continue;
-        bool listed = false;
-        for (const auto& [from, to] : regions)
-            listed = listed || (k >= from && k < to);
-        if (!listed && differences++ < 5)
-            ADD_FAILURE() << "byte 0x" << std::hex << k << " changed outside the written regions";
-    }
-    EXPECT_EQ(differences, 0u);
+    return Export_Refusal(
+        image, [&](RomImage& target) { target.Apply(Write_Sega2_Roster(romTeams, info, target)); });
 }
 
 // Every region an export may write, for an image whose own texts end as before's.

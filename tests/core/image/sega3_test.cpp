@@ -1,5 +1,6 @@
 #include "image/editions/sega3.h"
 
+#include "core/image/edition_test_support.h"
 #include "fixtures/sega3_image.h"
 #include "image/attribute_records.h"
 #include "image/editions.h"
@@ -112,19 +113,9 @@ RomImage Exported(const std::vector<TeamRecord>& romTeams, const GeneralInformat
 std::string Refusal(const std::vector<TeamRecord>& romTeams, const GeneralInformationRecord& info,
                     const RomImage& image)
 {
-    const std::string before = image.Bytes();
-    try {
-        RomImage target = image;
-        target.Apply(Write_Sega3_Roster(romTeams, info, target));
-    } catch (const ImageError& error) {
-        EXPECT_EQ(image.Bytes(), before);
-        return error.what();
-    }
-    ADD_FAILURE() << "the export was not refused";
-    return {};
+    return Export_Refusal(
+        image, [&](RomImage& target) { target.Apply(Write_Sega3_Roster(romTeams, info, target)); });
 }
-
-using Regions = std::vector<std::pair<std::size_t, std::size_t>>;
 
 // The half-open byte ranges an export may write, for an image's own layout.
 Regions Written_Regions(const RomImage& original)
@@ -140,22 +131,6 @@ Regions Written_Regions(const RomImage& original)
         {CreditsPlace, CreditsPlace + 23},
         {SignatureLine, SignatureLine + 33},
     };
-}
-
-void Expect_Same_Outside(const RomImage& before, const RomImage& after, const Regions& regions)
-{
-    ASSERT_EQ(before.Size(), after.Size());
-    std::size_t differences = 0;
-    for (std::size_t k = 0; k < before.Size(); ++k) {
-        if (before.Bytes()[k] == after.Bytes()[k])
-            continue;
-        bool listed = false;
-        for (const auto& [from, to] : regions)
-            listed = listed || (k >= from && k < to);
-        if (!listed && differences++ < 5)
-            ADD_FAILURE() << "byte 0x" << std::hex << k << " changed outside the written regions";
-    }
-    EXPECT_EQ(differences, 0u);
 }
 
 class Sega3Image : public ::testing::Test

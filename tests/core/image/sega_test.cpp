@@ -1,5 +1,6 @@
 #include "image/editions/sega.h"
 
+#include "core/image/edition_test_support.h"
 #include "fixtures/sega_image.h"
 #include "image/editions.h"
 #include "image/image_routines.h"
@@ -24,8 +25,6 @@ constexpr std::size_t PlayerTexts = 0x5F64;
 constexpr std::size_t SignatureLine = 0x1CD2A;
 constexpr std::size_t WebAddressLine = 0x1CD41;
 constexpr std::size_t StreamLength = 4480;
-
-using Regions = std::vector<std::pair<std::size_t, std::size_t>>; // half-open
 
 uint32_t Team_Entry(const RomImage& image, int e)
 {
@@ -69,22 +68,6 @@ std::vector<TeamRecord> Imported(const RomImage& image, GeneralInformationRecord
     return teams;
 }
 
-// What the export's common phase hands the writer: every slot lacking a name
-// holds a placeholder.
-std::vector<TeamRecord> With_Placeholders(std::vector<TeamRecord> teams)
-{
-    for (std::size_t e = 0; e < teams.size(); ++e)
-        for (int s = 0; s < SlotCount; ++s) {
-            PlayerRecord& p = teams[e].Players[static_cast<std::size_t>(s)];
-            if (!p.FirstName.empty() && !p.LastName.empty())
-                continue;
-            p.FirstName = "John";
-            p.LastName = "Doe " + std::to_string(static_cast<int>(e) * SlotCount + s);
-            p.Att.fill(0);
-        }
-    return teams;
-}
-
 RomImage Exported(const std::vector<TeamRecord>& romTeams, const GeneralInformationRecord& info,
                   RomImage image)
 {
@@ -95,29 +78,9 @@ RomImage Exported(const std::vector<TeamRecord>& romTeams, const GeneralInformat
 std::string Refusal(const std::vector<TeamRecord>& romTeams, const GeneralInformationRecord& info,
                     const RomImage& original)
 {
-    RomImage image = original;
-    try {
+    return Export_Refusal(original, [&](RomImage& image) {
         image.Apply(Write_Sega_Roster(With_Placeholders(romTeams), info, image));
-    } catch (const ImageError& error) {
-        EXPECT_EQ(image.Bytes(), original.Bytes()) << "a refused export changed the image";
-        return error.what();
-    }
-    ADD_FAILURE() << "the export was not refused";
-    return {};
-}
-
-void Expect_Same_Outside(const RomImage& before, const RomImage& after, const Regions& regions)
-{
-    ASSERT_EQ(before.Size(), after.Size());
-    std::vector<bool> listed(before.Size(), false);
-    for (const auto& [from, to] : regions)
-        for (std::size_t k = from; k < to && k < listed.size(); ++k)
-            listed[k] = true;
-    std::size_t differences = 0;
-    for (std::size_t k = 0; k < before.Size(); ++k)
-        if (!listed[k] && before.Bytes()[k] != after.Bytes()[k] && differences++ < 5)
-            ADD_FAILURE() << "byte 0x" << std::hex << k << " changed outside the written regions";
-    EXPECT_EQ(differences, 0u);
+    });
 }
 
 // Every byte an export may write, for an image laid out as the fixture is.

@@ -1,5 +1,6 @@
 #include "image/editions/snes3.h"
 
+#include "core/image/edition_test_support.h"
 #include "fixtures/snes3_image.h"
 #include "image/attribute_records.h"
 #include "image/editions.h"
@@ -28,8 +29,6 @@ constexpr std::size_t PlayerPointers = 0x1E8040;
 constexpr std::size_t PlayerTexts = 0x1E8982;
 constexpr std::size_t Stream = 0x1EC800;
 constexpr std::size_t StreamEnd = Stream + 32 * 185;
-
-using Regions = std::vector<std::pair<std::size_t, std::size_t>>;
 
 std::size_t Team_Entry(const RomImage& image, int k)
 {
@@ -68,15 +67,8 @@ RomImage Exported(const std::vector<TeamRecord>& teams, const GeneralInformation
 std::string Refusal(const std::vector<TeamRecord>& teams, const GeneralInformationRecord& info,
                     const RomImage& original)
 {
-    RomImage image = original;
-    try {
-        image.Apply(Write_Snes3_Roster(teams, info, image));
-    } catch (const ImageError& error) {
-        EXPECT_EQ(image.Bytes(), original.Bytes()) << "a refused export changed the image";
-        return error.what();
-    }
-    ADD_FAILURE() << "the export was not refused";
-    return {};
+    return Export_Refusal(
+        original, [&](RomImage& image) { image.Apply(Write_Snes3_Roster(teams, info, image)); });
 }
 
 // The half-open byte ranges an export may write, for the fixture's layout.
@@ -92,20 +84,6 @@ Regions Written_Regions(const RomImage& original)
             {PlayerPointers, PlayerTexts},
             {PlayerTexts, Stream},
             {Stream, StreamEnd}};
-}
-
-void Expect_Same_Outside(const RomImage& before, const RomImage& after, const Regions& regions)
-{
-    ASSERT_EQ(before.Size(), after.Size());
-    std::vector<bool> listed(before.Size());
-    for (const auto& [from, to] : regions)
-        for (std::size_t k = from; k < to; ++k)
-            listed[k] = true;
-    std::size_t differences = 0;
-    for (std::size_t k = 0; k < before.Size(); ++k)
-        if (!listed[k] && before.Bytes()[k] != after.Bytes()[k] && differences++ < 5)
-            ADD_FAILURE() << "byte 0x" << std::hex << k << " changed outside the written regions";
-    EXPECT_EQ(differences, 0u);
 }
 
 class Snes3Image : public ::testing::Test

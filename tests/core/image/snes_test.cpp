@@ -1,5 +1,6 @@
 #include "image/editions/snes.h"
 
+#include "core/image/edition_test_support.h"
 #include "fixtures/snes_image.h"
 #include "image/editions.h"
 #include "image/image_routines.h"
@@ -36,8 +37,6 @@ constexpr std::array<std::size_t, 28> ScreenSpots = {
     0x172222, 0x17223C, 0x172256, 0x172270,           // NFC West
 };
 
-using Regions = std::vector<std::pair<std::size_t, std::size_t>>;
-
 int Team_Entry(const RomImage& image, int e)
 {
     return image.Read_Word_Le(TeamTextTable + 2 * static_cast<std::size_t>(e));
@@ -69,22 +68,6 @@ Roster Import(const RomImage& image)
     return roster;
 }
 
-// The writer's input as the export's common phase hands it over: every slot
-// named (the placeholders), no negative level.
-std::vector<TeamRecord> Rom_Teams(std::vector<TeamRecord> teams)
-{
-    for (std::size_t e = 0; e < teams.size(); ++e)
-        for (int s = 0; s < SlotCount; ++s) {
-            PlayerRecord& p = teams[e].Players[static_cast<std::size_t>(s)];
-            if (p.FirstName.empty() || p.LastName.empty()) {
-                p.FirstName = "John";
-                p.LastName = "Doe " + std::to_string(static_cast<int>(e) * SlotCount + s);
-                p.Att.fill(0);
-            }
-        }
-    return teams;
-}
-
 RomImage Exported(const std::vector<TeamRecord>& romTeams, const GeneralInformationRecord& info,
                   RomImage image)
 {
@@ -96,15 +79,8 @@ RomImage Exported(const std::vector<TeamRecord>& romTeams, const GeneralInformat
 std::string Refusal(const std::vector<TeamRecord>& romTeams, const GeneralInformationRecord& info,
                     const RomImage& image)
 {
-    RomImage target = image;
-    try {
-        target.Apply(Write_Snes_Roster(romTeams, info, target));
-    } catch (const ImageError& error) {
-        EXPECT_EQ(target.Bytes(), image.Bytes()) << "a refused export changed the image";
-        return error.what();
-    }
-    ADD_FAILURE() << "the export was not refused";
-    return {};
+    return Export_Refusal(
+        image, [&](RomImage& target) { target.Apply(Write_Snes_Roster(romTeams, info, target)); });
 }
 
 std::size_t Text_Length(const PlayerRecord& p)
@@ -129,22 +105,6 @@ Regions Written_Regions(const RomImage& original)
     for (const std::size_t spot : ScreenSpots)
         regions.emplace_back(spot, spot + 4);
     return regions;
-}
-
-void Expect_Same_Outside(const RomImage& before, const RomImage& after, const Regions& regions)
-{
-    ASSERT_EQ(before.Size(), after.Size());
-    std::size_t differences = 0;
-    for (std::size_t k = 0; k < before.Size(); ++k) {
-        if (before.Bytes()[k] == after.Bytes()[k])
-            continue;
-        bool listed = false;
-        for (const auto& [from, to] : regions)
-            listed = listed || (k >= from && k < to);
-        if (!listed && differences++ < 5)
-            ADD_FAILURE() << "byte 0x" << std::hex << k << " changed outside the written regions";
-    }
-    EXPECT_EQ(differences, 0u);
 }
 
 class SnesImage : public ::testing::Test
@@ -233,7 +193,7 @@ TEST_F(SnesImage, TheRosterDateIsWrittenWhole)
         {0, 0, "93  ", "    00 00 93  ", 8},
         {99, 99, "1999", "    99 99 1999", 99},
     };
-    const std::vector<TeamRecord> romTeams = Rom_Teams(Import(Image).Teams);
+    const std::vector<TeamRecord> romTeams = With_Placeholders(Import(Image).Teams);
     for (const Case& c : cases) {
         GeneralInformationRecord info = Fixture.Info;
         info.Month = c.Month;
@@ -251,7 +211,7 @@ TEST_F(SnesImage, TheRosterDateIsWrittenWhole)
 
 TEST_F(SnesImage, CreditsKeepTheirCaseAndAreCutNotCentred)
 {
-    const std::vector<TeamRecord> romTeams = Rom_Teams(Import(Image).Teams);
+    const std::vector<TeamRecord> romTeams = With_Placeholders(Import(Image).Teams);
     GeneralInformationRecord info = Fixture.Info;
     info.Credits = "anonymous";
     RomImage patched = Exported(romTeams, info, Image);
@@ -266,7 +226,7 @@ TEST_F(SnesImage, CreditsKeepTheirCaseAndAreCutNotCentred)
 
 TEST_F(SnesImage, ATeamEntryHoldsAbbreviationCityAndName)
 {
-    std::vector<TeamRecord> romTeams = Rom_Teams(Import(Image).Teams);
+    std::vector<TeamRecord> romTeams = With_Placeholders(Import(Image).Teams);
     romTeams[0].Abbreviation = "ne";
     romTeams[0].City = "new york";
     romTeams[0].Name = "Giants";
@@ -305,7 +265,7 @@ TEST_F(SnesImage, ATeamTextWithoutABlankIsBothCityAndName)
 
 TEST_F(SnesImage, PointerTablesAfterExport)
 {
-    std::vector<TeamRecord> romTeams = Rom_Teams(Import(Image).Teams);
+    std::vector<TeamRecord> romTeams = With_Placeholders(Import(Image).Teams);
     romTeams[5].City.clear();
     romTeams[7].City.clear(); // room for the longer name
     romTeams[6].Name = "Longer Than Before";
@@ -341,7 +301,7 @@ TEST_F(SnesImage, PointerTablesAfterExport)
 
 TEST_F(SnesImage, EveryScreenSpotGetsItsOwnTeam)
 {
-    std::vector<TeamRecord> romTeams = Rom_Teams(Import(Image).Teams);
+    std::vector<TeamRecord> romTeams = With_Placeholders(Import(Image).Teams);
     for (int h = 0; h < 28; ++h)
         romTeams[static_cast<std::size_t>(h)].Abbreviation = "x" + std::to_string(h);
     const RomImage patched = Exported(romTeams, Fixture.Info, Image);
@@ -357,7 +317,7 @@ TEST_F(SnesImage, EveryScreenSpotGetsItsOwnTeam)
 
 TEST_F(SnesImage, TheAttributeStreamTakes125BytesATeam)
 {
-    std::vector<TeamRecord> romTeams = Rom_Teams(Import(Image).Teams);
+    std::vector<TeamRecord> romTeams = With_Placeholders(Import(Image).Teams);
     for (int i = 0; i < 896; ++i)
         Player(romTeams, i).Face = static_cast<int16_t>(i % 251);
     PlayerRecord& fifth = romTeams[1].Players[53]; // DB 5 of team 1: player 62
@@ -385,20 +345,7 @@ TEST_F(SnesImage, TheAttributeStreamTakes125BytesATeam)
 TEST_F(SnesImage, RecordsLackingLevelsReadTheSuppliedValues)
 {
     std::vector<TeamRecord> teams = Fixture.Teams;
-    PlayerRecord& qb = teams[0].Players[0];
-    qb.Att[7] = 9;  // PC
-    qb.Att[8] = 10; // PA
-    qb.Att[9] = 8;  // AR
-    qb.Att[4] = 14; // BB, AG and CO are not stored
-    qb.Att[5] = 14;
-    qb.Att[10] = 14;
-    PlayerRecord& kicker = teams[0].Players[56];
-    kicker.Att[7] = 12; // KA
-    kicker.Att[8] = 3;
-    PlayerRecord& punter = teams[0].Players[63];
-    punter.Att[6] = 11; // KP
-    punter.Att[7] = 5;  // AB
-    teams[0].Players[28].Att[6] = 15;
+    Set_Short_Record_Probe(teams);
     PlayerRecord& sixth = teams[0].Players[54]; // DB 6
     sixth.Att[6] = 13;                          // IN
     sixth.Att[7] = 4;                           // QU
@@ -406,17 +353,7 @@ TEST_F(SnesImage, RecordsLackingLevelsReadTheSuppliedValues)
     const RomImage image(Build_Snes_Image(teams, Fixture.Info));
 
     const std::vector<TeamRecord> read = Read_Snes_Roster(image, nullptr, 1, {});
-    const PlayerRecord& rqb = read[0].Players[0];
-    EXPECT_EQ(rqb.Att[10], 9); // (9 + 10 + 8) / 3
-    EXPECT_EQ(rqb.Att[4], 1);
-    EXPECT_EQ(rqb.Att[5], 2);
-    EXPECT_EQ(read[0].Players[56].Att[8], 12); // AB = KA
-    EXPECT_EQ(read[0].Players[56].Att[4], 3);
-    EXPECT_EQ(read[0].Players[56].Att[5], 7);
-    EXPECT_EQ(read[0].Players[63].Att[6], 11);
-    EXPECT_EQ(read[0].Players[63].Att[7], 5);
-    for (int k = 6; k <= 10; ++k)
-        EXPECT_EQ(read[0].Players[28].Att[static_cast<std::size_t>(k)], 0) << k;
+    Expect_Short_Record_Supplied(read);
     const PlayerRecord& rsixth = read[0].Players[54];
     EXPECT_EQ(rsixth.Att[6], 13);
     EXPECT_EQ(rsixth.Att[7], 4);
@@ -431,7 +368,7 @@ TEST_F(SnesImage, RecordsLackingLevelsReadTheSuppliedValues)
 TEST_F(SnesImage, RoundTripWritesTheFixtureBackByteForByte)
 {
     const Roster first = Import(Image);
-    std::vector<TeamRecord> romTeams = Rom_Teams(first.Teams);
+    std::vector<TeamRecord> romTeams = With_Placeholders(first.Teams);
     // Slots that no roster position reaches are never written.
     for (TeamRecord& team : romTeams)
         for (const int slot : {2, 11, 33, 55, 69})
@@ -461,7 +398,7 @@ TEST_F(SnesImage, AChangedRosterChangesOnlyTheListedRegions)
     four.Players[53].FirstName = "Dee";
     four.Players[53].LastName = "Fifth";
     four.Players[54].Att[7] = 15;
-    romTeams = Rom_Teams(romTeams);
+    romTeams = With_Placeholders(romTeams);
     GeneralInformationRecord info;
     info.Credits = "New Credits";
     Set_Year(info, "2026");
@@ -505,7 +442,7 @@ TEST_F(SnesImage, AChangedRosterChangesOnlyTheListedRegions)
 
 TEST_F(SnesImage, NumbersAndLevelsAtTheirLimitsAreWritten)
 {
-    std::vector<TeamRecord> romTeams = Rom_Teams(Import(Image).Teams);
+    std::vector<TeamRecord> romTeams = With_Placeholders(Import(Image).Teams);
     PlayerRecord& p = romTeams[0].Players[53];
     p.Number = 99;
     p.Att = {15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15};
@@ -561,7 +498,7 @@ TEST_F(SnesImage, EveryLimitRefusesTheExportAndLeavesTheImageAsItWas)
     };
     const Roster imported = Import(Image);
     for (const Case& c : cases) {
-        std::vector<TeamRecord> romTeams = Rom_Teams(imported.Teams);
+        std::vector<TeamRecord> romTeams = With_Placeholders(imported.Teams);
         GeneralInformationRecord info = imported.Info;
         c.Change(romTeams, info);
         const std::string message = Refusal(romTeams, info, Image);
@@ -571,14 +508,14 @@ TEST_F(SnesImage, EveryLimitRefusesTheExportAndLeavesTheImageAsItWas)
 
 TEST_F(SnesImage, RefusalsNameThePlayerOrTheTeam)
 {
-    std::vector<TeamRecord> romTeams = Rom_Teams(Import(Image).Teams);
+    std::vector<TeamRecord> romTeams = With_Placeholders(Import(Image).Teams);
     romTeams[2].Players[53].Number = 100;
     const PlayerRecord& p = romTeams[2].Players[53];
     EXPECT_NE(Refusal(romTeams, Fixture.Info, Image)
                   .find(p.FirstName + " " + p.LastName + " (" + romTeams[2].Abbreviation + ")"),
               std::string::npos);
 
-    romTeams = Rom_Teams(Import(Image).Teams);
+    romTeams = With_Placeholders(Import(Image).Teams);
     romTeams[12].Name = "Much Longer Name";
     EXPECT_NE(Refusal(romTeams, Fixture.Info, Image).find("Red Hollow Much Longer Name"),
               std::string::npos);
@@ -587,7 +524,7 @@ TEST_F(SnesImage, RefusalsNameThePlayerOrTheTeam)
 TEST_F(SnesImage, TheTeamTextsMayFillTheImagesOwnRoom)
 {
     const RomImage image(Build_Snes_Image(Fixture.Teams, Fixture.Info, {.TeamTextSlack = 5}));
-    std::vector<TeamRecord> romTeams = Rom_Teams(Import(image).Teams);
+    std::vector<TeamRecord> romTeams = With_Placeholders(Import(image).Teams);
     romTeams[12].Name += "abcde";
     const RomImage patched = Exported(romTeams, Fixture.Info, image);
     EXPECT_EQ(Import(patched).Teams[12].Name, "Mustangsabcde");
@@ -604,7 +541,7 @@ TEST_F(SnesImage, TheTeamTextsEndWithTheFirstBank)
     const RomImage image(
         Build_Snes_Image(Fixture.Teams, Fixture.Info, {.TeamTextSlack = 0x7FF6 - afc}));
     ASSERT_EQ(Team_Entry(image, 29), 0xFFFF);
-    std::vector<TeamRecord> romTeams = Rom_Teams(Import(image).Teams);
+    std::vector<TeamRecord> romTeams = With_Placeholders(Import(image).Teams);
     romTeams[20].Name += std::string(0x8000 - (afc + 18), 'Z');
     const RomImage patched = Exported(romTeams, Fixture.Info, image);
     EXPECT_EQ(Team_Entry(patched, 29), 0xFFF7);
@@ -616,7 +553,7 @@ TEST_F(SnesImage, TheTeamTextsEndWithTheFirstBank)
 
 TEST_F(SnesImage, PlayerTextsMayEndExactlyAtTheAttributeStream)
 {
-    std::vector<TeamRecord> romTeams = Rom_Teams(Import(Image).Teams);
+    std::vector<TeamRecord> romTeams = With_Placeholders(Import(Image).Teams);
     const std::size_t total = static_cast<std::size_t>(Player_Entry(Image, 896) - 0x873A);
     const std::size_t room = 22726;
     PlayerRecord& last = romTeams[27].Players[54]; // the last player: DB 6 of team 27
@@ -652,7 +589,7 @@ TEST_F(SnesImage, DamagedPointersFailWithAnImageError)
     }
 
     // The writer refuses an image whose own team-text block it cannot place.
-    const std::vector<TeamRecord> romTeams = Rom_Teams(Import(Image).Teams);
+    const std::vector<TeamRecord> romTeams = With_Placeholders(Import(Image).Teams);
     for (const uint16_t nfc : {0x1234, 0xF000, 0xF032}) {
         std::string bytes = Fixture.Bytes;
         bytes[TeamTextTable + 58] = static_cast<char>(nfc & 0xFF);
@@ -665,7 +602,7 @@ TEST_F(SnesImage, DamagedPointersFailWithAnImageError)
 
 TEST_F(SnesImage, ShortImagesFailWithAnImageError)
 {
-    const std::vector<TeamRecord> romTeams = Rom_Teams(Import(Image).Teams);
+    const std::vector<TeamRecord> romTeams = With_Placeholders(Import(Image).Teams);
     const std::size_t teamTextsEnd = static_cast<std::size_t>(Team_Entry(Image, 29)) - 0x8000 + 9;
     for (const std::size_t size :
          {std::size_t{0}, std::size_t{0x20}, std::size_t{0x7010}, std::size_t{0x7040},

@@ -1,6 +1,7 @@
 #include "image/editions/nes.h"
 
 #include "image/attribute_records.h"
+#include "image/edition_routines.h"
 #include "image/image_routines.h"
 #include "image/web_address.h"
 #include "model/tables.h"
@@ -37,6 +38,7 @@ constexpr int32_t TeamTextBase = -0x14010;     // offset = pointer + 0x14010
 constexpr int TeamTextEntries = 88;
 constexpr int FirstNameEntry = 32;
 constexpr int WordBlockEntry = 60;
+static_assert(FirstNameEntry == TeamCount + 4 && WordBlockEntry == FirstNameEntry + TeamCount);
 
 constexpr std::string_view WordBlock =
     "AFCNFC1ST2ND3RD4TH............OFFENSEDEFENSEEASTCENTRALWESTNFLAFCNFCMANCOACOMSKP";
@@ -46,14 +48,7 @@ constexpr std::array<uint16_t, 27> FixedTextOffsets = {3,  6,  6,  6,  9,  12, 1
                                                        65, 68, 71, 74, 77, 80, 80, 80, 80};
 static_assert(WordBlock.size() == 80);
 
-constexpr std::size_t Team_Record_Bytes()
-{
-    std::size_t total = 0;
-    for (int n = 0; n < PlayersPerTeam; ++n)
-        total += Short_Record_Length(n);
-    return total;
-}
-static_assert(Team_Record_Bytes() == AttributeBytesPerTeam);
+static_assert(Team_Record_Bytes(PlayersPerTeam, Short_Record_Length) == AttributeBytesPerTeam);
 
 std::size_t Team_Text_Offset(const RomImage& image, int entry)
 {
@@ -61,51 +56,12 @@ std::size_t Team_Text_Offset(const RomImage& image, int entry)
         Pointer_To_Offset(image.Read_Word_Le(TeamTextTable + 2 * entry), TeamTextBase));
 }
 
-// The bytes from start up to end; what names the text for the message and is
-// only asked for when the text is damaged.
-template <typename What>
-std::string_view Text_Between(const RomImage& image, std::size_t start, std::size_t end, What what)
-{
-    if (end < start)
-        throw ImageError("In the game image, " + what() +
-                         " ends before it starts: the image is damaged or of another edition.");
-    return image.View(start, end - start);
-}
-
-// The inverse of Pointer_To_Offset for an offset the pointer form can reach.
-uint16_t To_Pointer(std::size_t offset, int32_t base)
-{
-    const long long pointer = static_cast<long long>(offset) + base;
-    if (pointer < 0 || pointer > 0xFFFF)
-        throw ImageError("The game image has no room for its texts at the place its pointers "
-                         "give: the image is damaged or of another edition.");
-    return static_cast<uint16_t>(pointer);
-}
-
 // The teams whose city and name are now longer than the image's own, for the
 // message that refuses an export whose team texts do not fit.
 std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
 {
-    auto ownLength = [&](int entry) {
-        const std::size_t from = Team_Text_Offset(image, entry);
-        const std::size_t to = Team_Text_Offset(image, entry + 1);
-        return to >= from ? to - from : 0;
-    };
-    std::string list;
-    int listed = 0;
-    for (int h = 0; h < TeamCount; ++h) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(h)];
-        const std::string city = Trim_Blanks(team.City);
-        const std::string name = Trim_Blanks(team.Name);
-        if (city.size() + name.size() <= ownLength(h) + ownLength(FirstNameEntry + h))
-            continue;
-        if (listed++ == 3) {
-            list += " and others";
-            break;
-        }
-        list += (listed > 1 ? ", " : "") + city + " " + name;
-    }
-    return list.empty() ? std::string() : " Longer than before: " + list + ".";
+    return Grown_Cities_And_Names(romTeams, TeamCount, FirstNameEntry,
+                                  [&](int entry) { return Team_Text_Offset(image, entry); });
 }
 
 } // namespace
@@ -140,42 +96,13 @@ std::vector<TeamRecord> Read_Nes_Roster(const RomImage& image, GeneralInformatio
 
     // The pointer table and the attribute stream are checked once and then
     // walked; every text is checked against the image as it is cut out.
-    const std::string_view pointers =
-        image.View(PlayerPointerTable, 2 * (static_cast<std::size_t>(PlayerCount) + 1));
-    auto textOffset = [&](int entry) {
-        const auto k = 2 * static_cast<std::size_t>(entry);
-        const auto pointer =
-            static_cast<uint16_t>(static_cast<unsigned char>(pointers[k]) |
-                                  static_cast<unsigned char>(pointers[k + 1]) << 8);
-        return static_cast<std::size_t>(Pointer_To_Offset(pointer, PlayerPointerBase));
-    };
+    const auto textOffset =
+        Le_Pointer_Offsets(image, PlayerPointerTable, PlayerCount + 1, PlayerPointerBase);
     const std::string_view stream =
         image.View(AttributeStream, AttributeBytesPerTeam * static_cast<std::size_t>(TeamCount));
-    std::array<int16_t, PlayersPerTeam> slotOf{};
-    for (int n = 0; n < PlayersPerTeam; ++n)
-        slotOf[static_cast<std::size_t>(n)] = Roster_Slot(EditionNes, n);
-
-    std::size_t start = textOffset(0);
-    std::size_t at = 0;
-    for (int i = 0; i < PlayerCount; ++i) {
-        const int n = i % PlayersPerTeam;
-        PlayerRecord& player =
-            teams[static_cast<std::size_t>(i / PlayersPerTeam)]
-                .Players[static_cast<std::size_t>(slotOf[static_cast<std::size_t>(n)])];
-        const std::size_t end = textOffset(i + 1);
-        Split_Player_Text(Text_Between(image, start, end,
-                                       [i] {
-                                           return "the name of player " +
-                                                  std::to_string(i % PlayersPerTeam + 1) +
-                                                  " of team " +
-                                                  std::to_string(i / PlayersPerTeam + 1);
-                                       }),
-                          player);
-        start = end;
-        const std::size_t length = Short_Record_Length(n);
-        Read_Short_Attribute_Record(stream.substr(at, length), n, player);
-        at += length;
-    }
+    Read_Player_Texts(image, teams, EditionNes, textOffset);
+    Read_Attribute_Stream(stream, teams, EditionNes, Short_Record_Length,
+                          Read_Short_Attribute_Record);
     return teams;
 }
 
@@ -207,68 +134,33 @@ ImagePatch Write_Nes_Roster(const std::vector<TeamRecord>& romTeams,
         throw ImageError("In the game image, the team texts end before they start: the image is "
                          "damaged or of another edition.");
     const std::size_t room = blockEnd - blockStart;
-    std::string block;
-    std::array<std::size_t, WordBlockEntry + 1> textStart{};
-    auto add = [&](int entry, const std::string& text) {
-        textStart[static_cast<std::size_t>(entry)] = block.size();
-        block += text;
-    };
-    for (int h = 0; h < TeamCount; ++h)
-        add(h, Upper_Case(Trim_Blanks(romTeams[h].City)));
-    add(28, " ");
-    add(29, " ");
-    add(30, "");
-    add(31, "");
-    for (int h = 0; h < TeamCount; ++h)
-        add(FirstNameEntry + h, Upper_Case(Trim_Blanks(romTeams[h].Name)));
-    add(WordBlockEntry, std::string(WordBlock));
-    if (block.size() > room)
-        throw ImageError("The team cities and names do not fit in the game image: with the "
-                         "game's own words they take " +
-                         std::to_string(block.size()) + " bytes, and the image has room for " +
-                         std::to_string(room) + "." + Grown_Teams(image, romTeams) +
-                         " The room is what the image's own texts take up, which an earlier "
-                         "export of shorter texts may have made smaller.");
-    patch.Write(blockStart, std::move(block));
+    constexpr std::array<std::string_view, 4> Between = {" ", " ", "", ""};
+    TeamTextBlock block = Cities_And_Names_Block(
+        blockStart, romTeams, TeamCount,
+        [](std::string_view text) { return Upper_Case(Trim_Blanks(text)); }, Between, WordBlock,
+        FixedTextOffsets);
+    if (block.Bytes.size() > room)
+        throw ImageError(Team_Texts_Refusal("The team cities and names", "the game's own words",
+                                            block.Bytes.size(), room, Grown_Teams(image, romTeams),
+                                            OwnTextsRoom));
+    patch.Write(blockStart, std::move(block.Bytes));
 
     std::string table;
-    for (int e = 0; e <= WordBlockEntry; ++e)
-        Append_Word_Le(
-            table, To_Pointer(blockStart + textStart[static_cast<std::size_t>(e)], TeamTextBase));
-    const std::size_t words = blockStart + textStart[WordBlockEntry];
-    for (const uint16_t offset : FixedTextOffsets)
-        Append_Word_Le(table, To_Pointer(words + offset, TeamTextBase));
+    for (const std::size_t entry : block.Entries)
+        Append_Word_Le(table, Offset_To_Pointer(entry, TeamTextBase));
     patch.Write(TeamTextTable, std::move(table));
 
     // Player texts from 0x6DA; they must end where the attribute stream begins.
-    std::string texts;
-    texts.reserve(PlayerTextLimit - PlayerTextStart);
-    std::string pointers;
-    pointers.reserve(2 * (PlayerCount + 1));
-    Append_Word_Le(pointers, To_Pointer(PlayerTextStart, PlayerPointerBase));
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        const PlayerRecord& player = team.Players[Roster_Slot(EditionNes, i)];
-        Checked_Number(team, player); // refused with the player's name
-        texts += Make_Player_Text(player);
-        if (PlayerTextStart + texts.size() > PlayerTextLimit)
-            throw ImageError("The player names do not fit in the game image from " +
-                             Player_Label(team, player) + " on: the image has room for " +
-                             std::to_string(PlayerTextLimit - PlayerTextStart) +
-                             " bytes of numbers and names.");
-        Append_Word_Le(pointers, To_Pointer(PlayerTextStart + texts.size(), PlayerPointerBase));
-    }
-    patch.Write(PlayerTextStart, std::move(texts));
-    patch.Write(PlayerPointerTable, std::move(pointers));
+    LittleEndianPlayerTexts players = Write_Le_Player_Texts(romTeams, EditionNes, PlayerTextStart,
+                                                            PlayerTextLimit, PlayerPointerBase);
+    patch.Write(PlayerTextStart, std::move(players.Texts));
+    patch.Write(PlayerPointerTable, std::move(players.Pointers));
 
-    std::string stream;
-    stream.reserve(AttributeBytesPerTeam * TeamCount);
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        stream += Short_Attribute_Record(team, team.Players[Roster_Slot(EditionNes, i)], EditionNes,
-                                         i % PlayersPerTeam);
-    }
-    patch.Write(AttributeStream, std::move(stream));
+    patch.Write(AttributeStream,
+                Attribute_Stream(romTeams, EditionNes,
+                                 [](const TeamRecord& team, const PlayerRecord& player, int n) {
+                                     return Short_Attribute_Record(team, player, EditionNes, n);
+                                 }));
     return patch;
 }
 

@@ -1,6 +1,8 @@
 #include "image/editions/sega.h"
 
 #include "image/attribute_records.h"
+#include "image/edition_routines.h"
+#include "image/editions/sega_word_block.h"
 #include "image/image_routines.h"
 #include "image/web_address.h"
 #include "model/tables.h"
@@ -24,9 +26,11 @@ constexpr std::size_t TeamEntryLength = 4;
 constexpr int FirstShortCodeEntry = 28;
 constexpr int FirstNameEntry = 32;
 constexpr int WordBlockEntry = 60;
+static_assert(FirstShortCodeEntry == TeamCount &&
+              FirstShortCodeEntry + SegaShortCodes.size() == FirstNameEntry &&
+              FirstNameEntry + TeamCount == WordBlockEntry);
 constexpr std::size_t TeamTextStart = 0x4841;
 constexpr std::size_t TeamTextLimit = 0x5862; // the player-text pointer table
-constexpr std::array<std::string_view, 4> ShortCodes = {"efg", "hif", "bcd", "jkl"};
 
 constexpr std::string_view WordBlock =
     "AFCNFC 1ST 2ND 3RD 4TH 5TH 6TH 7TH 8TH 9TH10TH11TH12TH13TH14TH15TH16TH17TH18TH"
@@ -218,17 +222,11 @@ std::size_t Read_Player_Texts(const RomImage& image, std::vector<TeamRecord>& te
 void Read_Attribute_Stream(const RomImage& image, std::size_t streamStart,
                            std::vector<TeamRecord>& teams)
 {
-    const std::string_view stream = image.View(streamStart, AttributeStreamLength);
-    for (int i = 0; i < PlayerCount; ++i) {
-        PlayerRecord& player = teams[static_cast<std::size_t>(i / PlayersPerTeam)]
-                                   .Players[static_cast<std::size_t>(Roster_Slot(EditionSega1, i))];
-        // The 5-byte record begins like the short one, and what follows the
-        // position's own levels is never read.
-        Read_Short_Attribute_Record(
-            stream.substr(AttributeRecordLength * static_cast<std::size_t>(i),
-                          AttributeRecordLength),
-            i % PlayersPerTeam, player);
-    }
+    // The 5-byte record begins like the short one, and what follows the
+    // position's own levels is never read.
+    Read_Attribute_Stream(
+        image.View(streamStart, AttributeStreamLength), teams, EditionSega1,
+        [](int) { return AttributeRecordLength; }, Read_Short_Attribute_Record);
 }
 
 // ---- writer ----
@@ -270,9 +268,7 @@ void Write_Abbreviations(ImagePatch& patch, const std::vector<TeamRecord>& romTe
 // message that refuses team texts that do not fit.
 std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
 {
-    std::string list;
-    int listed = 0;
-    for (int h = 0; h < TeamCount; ++h) {
+    auto grown = [&](int h) {
         const long long cityFrom = static_cast<long long>(Short_Team_Entry(image, h));
         const long long cityTo = static_cast<long long>(Short_Team_Entry(image, h + 1));
         const long long nameFrom = Long_Team_Entry(image, FirstNameEntry + h);
@@ -280,16 +276,11 @@ std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& ro
         const long long own = (cityTo > cityFrom ? cityTo - cityFrom : 0) +
                               (nameTo > nameFrom ? nameTo - nameFrom : 0);
         const TeamRecord& team = romTeams[static_cast<std::size_t>(h)];
-        if (static_cast<long long>(Trim_Blanks(team.City).size() + Trim_Blanks(team.Name).size()) <=
-            own)
-            continue;
-        if (listed++ == 3) {
-            list += " and others";
-            break;
-        }
-        list += (listed > 1 ? ", " : "") + Team_Label(team);
-    }
-    return list.empty() ? std::string() : " Longer than before: " + list + ".";
+        return static_cast<long long>(Trim_Blanks(team.City).size() +
+                                      Trim_Blanks(team.Name).size()) > own;
+    };
+    return Grown_Teams_Note(
+        TeamCount, grown, [&](int h) { return Team_Label(romTeams[static_cast<std::size_t>(h)]); });
 }
 
 // The texts run back to back from 0x4841 and must end both before the
@@ -298,38 +289,24 @@ std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& ro
 void Write_Team_Texts(ImagePatch& patch, const std::vector<TeamRecord>& romTeams,
                       const RomImage& image)
 {
-    std::string block;
-    std::array<std::size_t, WordBlockEntry + 1> textStart{};
-    auto add = [&](int entry, std::string_view text) {
-        textStart[static_cast<std::size_t>(entry)] = TeamTextStart + block.size();
-        block += text;
-    };
-    for (int h = 0; h < TeamCount; ++h)
-        add(h, Upper_Case(Trim_Blanks(romTeams[h].City)));
-    for (std::size_t k = 0; k < ShortCodes.size(); ++k)
-        add(FirstShortCodeEntry + static_cast<int>(k), ShortCodes[k]);
-    for (int h = 0; h < TeamCount; ++h)
-        add(FirstNameEntry + h, Upper_Case(Trim_Blanks(romTeams[h].Name)));
-    add(WordBlockEntry, WordBlock);
+    TeamTextBlock block = Cities_And_Names_Block(
+        TeamTextStart, romTeams, TeamCount,
+        [](std::string_view text) { return Upper_Case(Trim_Blanks(text)); }, SegaShortCodes,
+        WordBlock, FixedTextOffsets);
 
     const std::size_t ownEnd = Short_Team_Entry(image, WordBlockEntry) + WordBlock.size();
     const std::size_t limit = ownEnd < TeamTextLimit ? ownEnd : TeamTextLimit;
     const std::size_t room = limit > TeamTextStart ? limit - TeamTextStart : 0;
-    if (block.size() > room)
-        throw ImageError("The team cities and names do not fit in the game image: with the "
-                         "game's own words they take " +
-                         std::to_string(block.size()) + " bytes, and the image has room for " +
-                         std::to_string(room) + "." + Grown_Teams(image, romTeams) +
-                         " The room is what the image's own texts take up, which an earlier "
-                         "export of shorter texts may have made smaller.");
+    if (block.Bytes.size() > room)
+        throw ImageError(Team_Texts_Refusal("The team cities and names", "the game's own words",
+                                            block.Bytes.size(), room, Grown_Teams(image, romTeams),
+                                            OwnTextsRoom));
 
     std::string table;
-    table.reserve(TeamEntryLength * (WordBlockEntry + 1 + FixedTextOffsets.size()));
-    for (const std::size_t start : textStart)
-        Append_Long_Be(table, static_cast<uint32_t>(start));
-    for (const uint16_t offset : FixedTextOffsets)
-        Append_Long_Be(table, static_cast<uint32_t>(textStart[WordBlockEntry] + offset));
-    patch.Write(TeamTextStart, std::move(block));
+    table.reserve(TeamEntryLength * block.Entries.size());
+    for (const std::size_t entry : block.Entries)
+        Append_Long_Be(table, static_cast<uint32_t>(entry));
+    patch.Write(TeamTextStart, std::move(block.Bytes));
     patch.Write(TeamTextTable, std::move(table));
 }
 
@@ -370,24 +347,15 @@ std::size_t Write_Player_Texts(ImagePatch& patch, const std::vector<TeamRecord>&
     if (limit < PlayerTextStart || limit + AttributeStreamLength > image.Size())
         throw ImageError("In the game image, the player names and ratings do not lie where "
                          "they should: the image is damaged or of another edition.");
-    std::string texts;
-    texts.reserve(limit - PlayerTextStart);
     std::string table;
     table.reserve(2 * (PlayerCount + 1));
     Append_Word_Be(table, static_cast<uint16_t>(PlayerTextStart));
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        const PlayerRecord& player = team.Players[Roster_Slot(EditionSega1, i)];
-        Checked_Number(team, player); // refused with the player's name
-        texts += Make_Player_Text(player);
-        if (PlayerTextStart + texts.size() > limit)
-            throw ImageError("The player names do not fit in the game image from " +
-                             Player_Label(team, player) + " on: the image has room for " +
-                             std::to_string(limit - PlayerTextStart) +
-                             " bytes of numbers and names, which an earlier export of shorter "
-                             "names may have made smaller.");
-        Append_Word_Be(table, static_cast<uint16_t>(PlayerTextStart + texts.size()));
-    }
+    std::string texts = Write_Player_Texts(
+        romTeams, EditionSega1, limit - PlayerTextStart,
+        ", which an earlier export of shorter names may have made smaller.",
+        [&](int, const std::string& sofar) {
+            Append_Word_Be(table, static_cast<uint16_t>(PlayerTextStart + sofar.size()));
+        });
     const std::size_t end = PlayerTextStart + texts.size();
     patch.Write(PlayerTextStart, std::move(texts));
     patch.Write(PlayerTextTable, std::move(table));
@@ -398,17 +366,13 @@ std::size_t Write_Player_Texts(ImagePatch& patch, const std::vector<TeamRecord>&
 void Write_Attribute_Stream(ImagePatch& patch, const std::vector<TeamRecord>& romTeams,
                             std::size_t streamStart)
 {
-    std::string stream;
-    stream.reserve(AttributeStreamLength);
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        // The short record's bytes, then zeros up to the fixed 5 bytes.
-        std::string record = Short_Attribute_Record(
-            team, team.Players[Roster_Slot(EditionSega1, i)], EditionSega1, i % PlayersPerTeam);
-        record.resize(AttributeRecordLength, '\0');
-        stream += record;
-    }
-    patch.Write(streamStart, std::move(stream));
+    // The short record's bytes, then zeros up to the fixed 5 bytes.
+    auto record = [](const TeamRecord& team, const PlayerRecord& player, int n) {
+        std::string bytes = Short_Attribute_Record(team, player, EditionSega1, n);
+        bytes.resize(AttributeRecordLength, '\0');
+        return bytes;
+    };
+    patch.Write(streamStart, Attribute_Stream(romTeams, EditionSega1, record));
 }
 
 } // namespace

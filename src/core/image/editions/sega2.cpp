@@ -1,6 +1,7 @@
 #include "image/editions/sega2.h"
 
 #include "image/attribute_records.h"
+#include "image/edition_routines.h"
 #include "image/editions/sega_word_block.h"
 #include "image/image_routines.h"
 #include "model/tables.h"
@@ -26,9 +27,8 @@ constexpr std::array<std::size_t, 3> RatingPointers = {0x2506C, 0x25070, 0x25074
 constexpr std::size_t TeamTextTable = 0x2567C; // 97 entries of 4 bytes
 constexpr int FirstNameEntry = 32;
 constexpr int WordBlockEntry = 60;
-constexpr std::array<std::string_view, 4> ShortCodes = {"efg", "hif", "bcd", "jkl"};
 constexpr int ShortCodeEntry = TeamCount; // entries 28..31
-static_assert(ShortCodeEntry + ShortCodes.size() == FirstNameEntry);
+static_assert(ShortCodeEntry + SegaShortCodes.size() == FirstNameEntry);
 static_assert(FirstNameEntry + TeamCount == WordBlockEntry);
 
 constexpr std::size_t AbbreviationTable = 0x25800; // 28 x 4 bytes
@@ -245,15 +245,9 @@ void Read_Attribute_Record(std::string_view record, int n, PlayerRecord& player)
 
 void Read_Attribute_Stream(std::string_view stream, std::vector<TeamRecord>& teams)
 {
-    std::size_t at = 0;
-    for (int i = 0; i < PlayerCount; ++i) {
-        const int n = i % PlayersPerTeam;
-        const std::size_t length = Record_Layout(n).size();
-        Read_Attribute_Record(stream.substr(at, length), n,
-                              teams[static_cast<std::size_t>(i / PlayersPerTeam)]
-                                  .Players[static_cast<std::size_t>(Roster_Slot(EditionSega2, i))]);
-        at += length;
-    }
+    Read_Attribute_Stream(
+        stream, teams, EditionSega2, [](int n) { return Record_Layout(n).size(); },
+        Read_Attribute_Record);
 }
 
 // A level that fills a byte or a nibble on its own, refused with the
@@ -329,26 +323,8 @@ void Write_Abbreviations(ImagePatch& patch, const std::vector<TeamRecord>& romTe
 // message that refuses an export whose team texts do not fit.
 std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
 {
-    auto ownLength = [&](int entry) {
-        const std::size_t from = Team_Text_Entry(image, entry);
-        const std::size_t to = Team_Text_Entry(image, entry + 1);
-        return to >= from ? to - from : 0;
-    };
-    std::string list;
-    int listed = 0;
-    for (int h = 0; h < TeamCount; ++h) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(h)];
-        const std::string city = Trim_Blanks(team.City);
-        const std::string name = Trim_Blanks(team.Name);
-        if (city.size() + name.size() <= ownLength(h) + ownLength(FirstNameEntry + h))
-            continue;
-        if (listed++ == 3) {
-            list += " and others";
-            break;
-        }
-        list += (listed > 1 ? ", " : "") + city + " " + name;
-    }
-    return list.empty() ? std::string() : " Longer than before: " + list + ".";
+    return Grown_Cities_And_Names(romTeams, TeamCount, FirstNameEntry,
+                                  [&](int entry) { return Team_Text_Entry(image, entry); });
 }
 
 void Append_Team_Pointer(std::string& table, std::size_t offset)
@@ -370,39 +346,23 @@ void Write_Team_Texts(ImagePatch& patch, const std::vector<TeamRecord>& romTeams
     if (limit < TeamTextStart)
         Damaged("the team texts end before they start");
 
-    std::string block;
-    std::array<std::size_t, WordBlockEntry + 1> textStart{};
-    auto add = [&](int entry, std::string_view text) {
-        textStart[static_cast<std::size_t>(entry)] = TeamTextStart + block.size();
-        block += text;
-    };
-    for (int h = 0; h < TeamCount; ++h)
-        add(h, Upper_Case(Trim_Blanks(romTeams[static_cast<std::size_t>(h)].City)));
-    for (std::size_t k = 0; k < ShortCodes.size(); ++k)
-        add(ShortCodeEntry + static_cast<int>(k), ShortCodes[k]);
-    for (int h = 0; h < TeamCount; ++h)
-        add(FirstNameEntry + h,
-            Upper_Case(Trim_Blanks(romTeams[static_cast<std::size_t>(h)].Name)));
-    add(WordBlockEntry, LongSegaWordBlock);
+    TeamTextBlock block = Cities_And_Names_Block(
+        TeamTextStart, romTeams, TeamCount,
+        [](std::string_view text) { return Upper_Case(Trim_Blanks(text)); }, SegaShortCodes,
+        LongSegaWordBlock, LongSegaWordOffsets);
 
     const std::size_t room = limit - TeamTextStart;
-    if (block.size() > room)
-        throw ImageError(
-            "The team cities and names do not fit in the game image: with the game's own words "
-            "they take " +
-            std::to_string(block.size()) + " bytes, and the image has room for " +
-            std::to_string(room) + "." + Grown_Teams(image, romTeams) +
-            (limit == FirstRosterTable
-                 ? std::string(" They must end where the first roster begins.")
-                 : std::string(" The room is what the image's own texts take up, which an "
-                               "earlier export of shorter texts may have made smaller.")));
-    patch.Write(TeamTextStart, std::move(block));
+    if (block.Bytes.size() > room)
+        throw ImageError(Team_Texts_Refusal("The team cities and names", "the game's own words",
+                                            block.Bytes.size(), room, Grown_Teams(image, romTeams),
+                                            limit == FirstRosterTable
+                                                ? " They must end where the first roster begins."
+                                                : OwnTextsRoom));
+    patch.Write(TeamTextStart, std::move(block.Bytes));
 
     std::string table;
-    for (const std::size_t start : textStart)
-        Append_Team_Pointer(table, start);
-    for (const uint16_t offset : LongSegaWordOffsets)
-        Append_Team_Pointer(table, textStart[WordBlockEntry] + offset);
+    for (const std::size_t entry : block.Entries)
+        Append_Team_Pointer(table, entry);
     patch.Write(TeamTextTable, std::move(table));
 }
 
@@ -427,27 +387,22 @@ void Write_Roster_And_Streams(ImagePatch& patch, const std::vector<TeamRecord>& 
         Damaged("the texts of roster 3 end before they start");
     const std::size_t limit = Even_At_Or_After(ownEnd);
 
-    std::string texts;
-    texts.reserve(limit - WrittenRosterTexts + 1);
     std::string pointers;
     pointers.reserve(RosterTableBytes);
     std::string stream;
     stream.reserve(StreamBytes);
     Append_Long_Be(pointers, static_cast<uint32_t>(WrittenRosterTexts));
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        const PlayerRecord& player =
-            team.Players[static_cast<std::size_t>(Roster_Slot(EditionSega2, i))];
-        Checked_Number(team, player); // refused with the player's name
-        texts += Make_Player_Text(player);
-        if (WrittenRosterTexts + texts.size() > limit)
-            throw ImageError("The player names do not fit in the game image from " +
-                             Player_Label(team, player) + " on: the image has room for " +
-                             std::to_string(limit - WrittenRosterTexts) +
-                             " bytes of numbers and names in its third roster.");
-        Append_Long_Be(pointers, static_cast<uint32_t>(WrittenRosterTexts + texts.size()));
-        stream += Attribute_Record(team, player, i % PlayersPerTeam);
-    }
+    // Each player's record follows his text, so that the first refusal is the
+    // first player's.
+    std::string texts = Write_Player_Texts(
+        romTeams, EditionSega2, limit - WrittenRosterTexts, " in its third roster.",
+        [&](int i, const std::string& sofar) {
+            Append_Long_Be(pointers, static_cast<uint32_t>(WrittenRosterTexts + sofar.size()));
+            const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
+            stream += Attribute_Record(
+                team, team.Players[static_cast<std::size_t>(Roster_Slot(EditionSega2, i))],
+                i % PlayersPerTeam);
+        });
 
     const std::size_t end = WrittenRosterTexts + texts.size();
     if (end % 2 != 0)

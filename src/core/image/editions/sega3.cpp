@@ -1,6 +1,7 @@
 #include "image/editions/sega3.h"
 
 #include "image/attribute_records.h"
+#include "image/edition_routines.h"
 #include "image/editions/extra_teams.h"
 #include "image/editions/sega_word_block.h"
 #include "image/image_routines.h"
@@ -30,7 +31,6 @@ constexpr int TeamTextEntries = 101;
 constexpr int ShortCodeEntry = 30; // the four short codes follow the 30 cities
 constexpr int FirstNameEntry = 34;
 constexpr int WordBlockEntry = 64;
-constexpr std::array<std::string_view, 4> ShortCodes = {"efg", "hif", "bcd", "jkl"};
 constexpr uint32_t TeamTextPointerMask = 0x00FFFFFF; // written as 0x00 and 24 bits
 
 constexpr std::size_t AbbreviationFields = 0x22864;
@@ -58,16 +58,11 @@ static_assert(AbbreviationFields + AbbreviationLength * LeagueTeamCount == Leagu
 static_assert(LeagueLetters + LeagueLettersText.size() == TeamTextStart);
 static_assert(PlayerTextTable + PointerLength * (PlayerCount + 1) == PlayerTextStart);
 static_assert(WordBlockEntry + LongSegaWordOffsets.size() + 1 == TeamTextEntries);
+static_assert(ShortCodeEntry == LeagueTeamCount &&
+              ShortCodeEntry + SegaShortCodes.size() == FirstNameEntry);
 static_assert(FirstNameEntry + LeagueTeamCount == WordBlockEntry);
 
-constexpr std::size_t Team_Record_Bytes()
-{
-    std::size_t total = 0;
-    for (int n = 0; n < PlayersPerTeam; ++n)
-        total += Long_Record_Length(n);
-    return total;
-}
-static_assert(Team_Record_Bytes() == AttributeBytesPerTeam);
+static_assert(Team_Record_Bytes(PlayersPerTeam, Long_Record_Length) == AttributeBytesPerTeam);
 constexpr std::size_t AttributeStreamLength = AttributeBytesPerTeam * TeamCount; // 5920
 
 std::string Hex(std::size_t offset)
@@ -190,17 +185,8 @@ void Read_Players(const RomImage& image, std::vector<TeamRecord>& teams)
                          Hex(streamStart) + ") run past the end of the file (" +
                          std::to_string(image.Size()) +
                          " bytes): the image is damaged or of another edition.");
-    const std::string_view stream = image.View(streamStart, AttributeStreamLength);
-    std::size_t at = 0;
-    for (int i = 0; i < PlayerCount; ++i) {
-        const int n = i % PlayersPerTeam;
-        const std::size_t length = Long_Record_Length(n);
-        Read_Long_Attribute_Record(
-            stream.substr(at, length), n,
-            teams[static_cast<std::size_t>(i / PlayersPerTeam)]
-                .Players[static_cast<std::size_t>(Roster_Slot(EditionSega3, i))]);
-        at += length;
-    }
+    Read_Attribute_Stream(image.View(streamStart, AttributeStreamLength), teams, EditionSega3,
+                          Long_Record_Length, Read_Long_Attribute_Record);
 }
 
 // ---- writing ----
@@ -238,26 +224,8 @@ std::string Team_Text_Form(std::string_view text)
 // for the message that refuses team texts that do not fit.
 std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
 {
-    auto ownLength = [&](int entry) {
-        const std::size_t from = Team_Text_Offset(image, entry);
-        const std::size_t to = Team_Text_Offset(image, entry + 1);
-        return to >= from ? to - from : 0;
-    };
-    std::string list;
-    int listed = 0;
-    for (int h = 0; h < LeagueTeamCount; ++h) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(h)];
-        const std::string city = Trim_Blanks(team.City);
-        const std::string name = Trim_Blanks(team.Name);
-        if (city.size() + name.size() <= ownLength(h) + ownLength(FirstNameEntry + h))
-            continue;
-        if (listed++ == 3) {
-            list += " and others";
-            break;
-        }
-        list += (listed > 1 ? ", " : "") + city + " " + name;
-    }
-    return list.empty() ? std::string() : " Longer than before: " + list + ".";
+    return Grown_Cities_And_Names(romTeams, LeagueTeamCount, FirstNameEntry,
+                                  [&](int entry) { return Team_Text_Offset(image, entry); });
 }
 
 // Cities, the short codes, names and the word block back to back from their
@@ -273,39 +241,23 @@ void Write_Team_Texts(ImagePatch& patch, const std::vector<TeamRecord>& romTeams
     const std::size_t limit = std::min(ownEnd, PlayerTextTable);
     const std::size_t room = limit - TeamTextStart;
 
-    std::string block;
-    std::vector<std::size_t> textStart(WordBlockEntry + 1);
-    auto add = [&](int entry, std::string_view text) {
-        textStart[static_cast<std::size_t>(entry)] = TeamTextStart + block.size();
-        block += text;
-    };
-    for (int h = 0; h < LeagueTeamCount; ++h)
-        add(h, Team_Text_Form(romTeams[static_cast<std::size_t>(h)].City));
-    for (std::size_t k = 0; k < ShortCodes.size(); ++k)
-        add(ShortCodeEntry + static_cast<int>(k), ShortCodes[k]);
-    for (int h = 0; h < LeagueTeamCount; ++h)
-        add(FirstNameEntry + h, Team_Text_Form(romTeams[static_cast<std::size_t>(h)].Name));
-    add(WordBlockEntry, LongSegaWordBlock);
+    TeamTextBlock block = Cities_And_Names_Block(
+        TeamTextStart, romTeams, LeagueTeamCount,
+        [](std::string_view text) { return Team_Text_Form(text); }, SegaShortCodes,
+        LongSegaWordBlock, LongSegaWordOffsets);
 
-    if (block.size() > room)
-        throw ImageError(
-            "The team cities and names do not fit in the game image: with the game's own words "
-            "they take " +
-            std::to_string(block.size()) + " bytes, and the image has room for " +
-            std::to_string(room) + "." + Grown_Teams(image, romTeams) +
-            (limit == PlayerTextTable
-                 ? " The room ends where the table of the player names begins."
-                 : " The room is what the image's own texts take up, which an earlier export of "
-                   "shorter texts may have made smaller."));
+    if (block.Bytes.size() > room)
+        throw ImageError(Team_Texts_Refusal(
+            "The team cities and names", "the game's own words", block.Bytes.size(), room,
+            Grown_Teams(image, romTeams),
+            limit == PlayerTextTable ? " The room ends where the table of the player names begins."
+                                     : OwnTextsRoom));
 
     std::string table;
     table.reserve(PointerLength * TeamTextEntries);
-    for (const std::size_t offset : textStart)
-        Append_Long_Be(table, static_cast<uint32_t>(offset) & TeamTextPointerMask);
-    const std::size_t words = textStart[WordBlockEntry];
-    for (const uint16_t offset : LongSegaWordOffsets)
-        Append_Long_Be(table, static_cast<uint32_t>(words + offset) & TeamTextPointerMask);
-    patch.Write(TeamTextStart, std::move(block));
+    for (const std::size_t entry : block.Entries)
+        Append_Long_Be(table, static_cast<uint32_t>(entry) & TeamTextPointerMask);
+    patch.Write(TeamTextStart, std::move(block.Bytes));
     patch.Write(TeamTextTable, std::move(table));
 }
 
@@ -332,38 +284,24 @@ void Write_Players(ImagePatch& patch, const std::vector<TeamRecord>& romTeams,
         throw ImageError("In the game image, the player names do not lie where this edition "
                          "keeps them: the image is damaged or of another edition.");
 
-    std::string texts;
-    texts.reserve(ownEvenEnd - PlayerTextStart);
     std::string table;
     table.reserve(PointerLength * (PlayerCount + 1));
     Append_Long_Be(table, static_cast<uint32_t>(PlayerTextStart));
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        const PlayerRecord& player =
-            team.Players[static_cast<std::size_t>(Roster_Slot(EditionSega3, i))];
-        Checked_Number(team, player); // refused with the player's name
-        texts += Make_Player_Text(player);
-        if (PlayerTextStart + texts.size() > ownEvenEnd)
-            throw ImageError("The player names do not fit in the game image from " +
-                             Player_Label(team, player) + " on: the image has room for " +
-                             std::to_string(ownEvenEnd - PlayerTextStart) +
-                             " bytes of numbers and names, which is what its own names took up.");
-        Append_Long_Be(table, static_cast<uint32_t>(PlayerTextStart + texts.size()));
-    }
+    std::string texts = Write_Player_Texts(
+        romTeams, EditionSega3, ownEvenEnd - PlayerTextStart,
+        ", which is what its own names took up.", [&](int, const std::string& sofar) {
+            Append_Long_Be(table, static_cast<uint32_t>(PlayerTextStart + sofar.size()));
+        });
 
     std::size_t ratingsStart = PlayerTextStart + texts.size();
     if (ratingsStart & 1) {
         texts += PadByte;
         ++ratingsStart;
     }
-    std::string stream;
-    stream.reserve(AttributeStreamLength);
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        stream += Long_Attribute_Record(
-            team, team.Players[static_cast<std::size_t>(Roster_Slot(EditionSega3, i))],
-            EditionSega3, i % PlayersPerTeam);
-    }
+    std::string stream = Attribute_Stream(
+        romTeams, EditionSega3, [](const TeamRecord& team, const PlayerRecord& player, int n) {
+            return Long_Attribute_Record(team, player, EditionSega3, n);
+        });
 
     patch.Write(PlayerTextStart, std::move(texts));
     patch.Write(ratingsStart, std::move(stream));

@@ -1,6 +1,8 @@
-// The long word block of the Sega Gridvane II and III images: the fixed
-// words that follow the team names, written as one text, and where within it
-// the team-text pointer entries after its first one point.
+// The fixed team texts of the Sega images: the four short codes every one
+// keeps between its cities and its names, and the long word block of the
+// Sega Gridvane II and III images (the fixed words that follow the team
+// names, written as one text) with where within it the team-text pointer
+// entries after its first one point.
 #pragma once
 
 #include <array>
@@ -8,6 +10,8 @@
 #include <string_view>
 
 namespace grv {
+
+inline constexpr std::array<std::string_view, 4> SegaShortCodes = {"efg", "hif", "bcd", "jkl"};
 
 inline constexpr std::string_view LongSegaWordBlock =
     "AFCNFC 1ST 2ND 3RD 4TH 5TH 6TH 7TH 8TH 9TH10TH11TH12TH13TH14TH15TH16TH17TH18TH"

@@ -1,6 +1,7 @@
 #include "image/editions/snes.h"
 
 #include "image/attribute_records.h"
+#include "image/edition_routines.h"
 #include "image/image_routines.h"
 #include "model/tables.h"
 #include "model/text.h"
@@ -72,14 +73,7 @@ constexpr int32_t PlayerPointerBase = -0x170000;  // offset = pointer + 0x170000
 constexpr std::size_t AttributeStream = 0x17E000;
 constexpr std::size_t AttributeBytesPerTeam = 125;
 
-constexpr std::size_t Team_Record_Bytes()
-{
-    std::size_t total = 0;
-    for (int n = 0; n < PlayersPerTeam; ++n)
-        total += Short_Record_Length(n);
-    return total;
-}
-static_assert(Team_Record_Bytes() == AttributeBytesPerTeam);
+static_assert(Team_Record_Bytes(PlayersPerTeam, Short_Record_Length) == AttributeBytesPerTeam);
 
 std::string Team_Label(int h)
 {
@@ -149,55 +143,27 @@ void Read_Players(const RomImage& image, std::vector<TeamRecord>& teams)
 {
     // The pointer table and the stream are checked once and then walked;
     // every text is checked against the image as it is cut out.
-    const std::string_view pointers =
-        image.View(PlayerPointerTable, 2 * (static_cast<std::size_t>(PlayerCount) + 1));
-    auto textOffset = [&](int entry) {
-        return static_cast<std::size_t>(Pointer_To_Offset(
-            Get_Word_Le(pointers, 2 * static_cast<std::size_t>(entry)), PlayerPointerBase));
-    };
+    const auto textOffset =
+        Le_Pointer_Offsets(image, PlayerPointerTable, PlayerCount + 1, PlayerPointerBase);
     const std::string_view stream =
         image.View(AttributeStream, AttributeBytesPerTeam * static_cast<std::size_t>(TeamCount));
-
-    std::size_t start = textOffset(0);
-    std::size_t at = 0;
-    for (int i = 0; i < PlayerCount; ++i) {
-        const int n = i % PlayersPerTeam;
-        PlayerRecord& player = teams[static_cast<std::size_t>(i / PlayersPerTeam)]
-                                   .Players[static_cast<std::size_t>(Roster_Slot(EditionSnes1, i))];
-        const std::size_t end = textOffset(i + 1);
-        if (end < start)
-            throw ImageError("In the game image, the name of player " + std::to_string(n + 1) +
-                             " of " + Team_Label(i / PlayersPerTeam) +
-                             " ends before it starts: the image is damaged or of another "
-                             "edition.");
-        Split_Player_Text(image.View(start, end - start), player);
-        start = end;
-        const std::size_t length = Short_Record_Length(n);
-        Read_Short_Attribute_Record(stream.substr(at, length), n, player);
-        at += length;
-    }
+    Read_Player_Texts(image, teams, EditionSnes1, textOffset);
+    Read_Attribute_Stream(stream, teams, EditionSnes1, Short_Record_Length,
+                          Read_Short_Attribute_Record);
 }
 
 // "City Name" of the teams whose entries are now longer than the image's own,
 // for the message that refuses a team-text block that does not fit.
 std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
 {
-    std::string list;
-    int listed = 0;
-    for (int h = 0; h < TeamCount; ++h) {
-        const std::size_t from = Team_Entry_Offset(image, h);
-        const std::size_t to = Team_Entry_Offset(image, h + 1);
-        const std::size_t own = to >= from ? to - from : 0;
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(h)];
-        if (team.City.size() + team.Name.size() + TeamEntryFixedBytes <= own)
-            continue;
-        if (listed++ == 3) {
-            list += " and others";
-            break;
-        }
-        list += (listed > 1 ? ", " : "") + team.City + " " + team.Name;
-    }
-    return list.empty() ? std::string() : " Longer than before: " + list + ".";
+    auto team = [&](int h) -> const TeamRecord& { return romTeams[static_cast<std::size_t>(h)]; };
+    return Grown_Teams_Note(
+        TeamCount,
+        [&](int h) {
+            return team(h).City.size() + team(h).Name.size() + TeamEntryFixedBytes >
+                   Own_Length(Team_Entry_Offset(image, h), Team_Entry_Offset(image, h + 1));
+        },
+        [&](int h) { return team(h).City + " " + team(h).Name; });
 }
 
 std::string Screen_Abbreviation(const TeamRecord& team)
@@ -251,15 +217,11 @@ void Write_Team_Texts(const std::vector<TeamRecord>& romTeams, const RomImage& i
     block += NfcEntryText;
 
     if (block.size() > room)
-        throw ImageError(
-            "The team abbreviations, cities and names do not fit in the game image: with the "
-            "game's conference texts they take " +
-            std::to_string(block.size()) + " bytes, and the image has room for " +
-            std::to_string(room) + "." + Grown_Teams(image, romTeams) +
-            (ownEnd > BankSize
-                 ? " The room ends where the image's first bank ends."
-                 : " The room is what the image's own texts take up, which an earlier export "
-                   "of shorter texts may have made smaller."));
+        throw ImageError(Team_Texts_Refusal(
+            "The team abbreviations, cities and names", "the game's conference texts", block.size(),
+            room, Grown_Teams(image, romTeams),
+            ownEnd > BankSize ? " The room ends where the image's first bank ends."
+                              : OwnTextsRoom));
 
     std::string table;
     table.reserve(2 * TeamTextEntries);
@@ -278,42 +240,19 @@ void Write_Screen_Spots(const std::vector<TeamRecord>& romTeams, ImagePatch& pat
 // Player texts from 0x17873A; they must end where the attribute stream begins.
 void Write_Player_Texts(const std::vector<TeamRecord>& romTeams, ImagePatch& patch)
 {
-    std::string texts;
-    texts.reserve(PlayerTextLimit - PlayerTextStart);
-    std::string pointers;
-    pointers.reserve(2 * (PlayerCount + 1));
-    auto pointer = [](std::size_t offset) {
-        return static_cast<uint16_t>(static_cast<int32_t>(offset) + PlayerPointerBase);
-    };
-    Append_Word_Le(pointers, pointer(PlayerTextStart));
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        const PlayerRecord& player =
-            team.Players[static_cast<std::size_t>(Roster_Slot(EditionSnes1, i))];
-        Checked_Number(team, player); // refused with the player's name
-        texts += Make_Player_Text(player);
-        if (PlayerTextStart + texts.size() > PlayerTextLimit)
-            throw ImageError("The player names do not fit in the game image from " +
-                             Player_Label(team, player) + " on: the image has room for " +
-                             std::to_string(PlayerTextLimit - PlayerTextStart) +
-                             " bytes of numbers and names.");
-        Append_Word_Le(pointers, pointer(PlayerTextStart + texts.size()));
-    }
-    patch.Write(PlayerTextStart, std::move(texts));
-    patch.Write(PlayerPointerTable, std::move(pointers));
+    LittleEndianPlayerTexts players = Write_Le_Player_Texts(romTeams, EditionSnes1, PlayerTextStart,
+                                                            PlayerTextLimit, PlayerPointerBase);
+    patch.Write(PlayerTextStart, std::move(players.Texts));
+    patch.Write(PlayerPointerTable, std::move(players.Pointers));
 }
 
 void Write_Attribute_Stream(const std::vector<TeamRecord>& romTeams, ImagePatch& patch)
 {
-    std::string stream;
-    stream.reserve(AttributeBytesPerTeam * TeamCount);
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        stream += Short_Attribute_Record(
-            team, team.Players[static_cast<std::size_t>(Roster_Slot(EditionSnes1, i))],
-            EditionSnes1, i % PlayersPerTeam);
-    }
-    patch.Write(AttributeStream, std::move(stream));
+    patch.Write(AttributeStream,
+                Attribute_Stream(romTeams, EditionSnes1,
+                                 [](const TeamRecord& team, const PlayerRecord& player, int n) {
+                                     return Short_Attribute_Record(team, player, EditionSnes1, n);
+                                 }));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "image/editions/extra_teams.h"
 
 #include "image/attribute_records.h"
+#include "image/edition_routines.h"
 #include "image/image_routines.h"
 #include "image/web_address.h"
 #include "model/tables.h"
@@ -68,14 +69,7 @@ constexpr std::size_t AttributeBytesPerTeam = 185;
 
 constexpr std::string_view Damaged = ": the image is damaged or of another edition.";
 
-constexpr std::size_t Team_Record_Bytes()
-{
-    std::size_t total = 0;
-    for (int n = 0; n < PlayersPerTeam; ++n)
-        total += Long_Record_Length(n);
-    return total;
-}
-static_assert(Team_Record_Bytes() == AttributeBytesPerTeam);
+static_assert(Team_Record_Bytes(PlayersPerTeam, Long_Record_Length) == AttributeBytesPerTeam);
 
 std::string Team_Label(int t)
 {
@@ -147,36 +141,15 @@ void Read_Schedule_Names(const RomImage& image, std::vector<TeamRecord>& teams)
 // walked; every text is checked against the image as it is cut out.
 void Read_Players(const RomImage& image, std::vector<TeamRecord>& teams)
 {
-    const std::string_view pointers =
-        image.View(PlayerPointerTable, 2 * (static_cast<std::size_t>(PlayerCount) + 1));
-    auto textOffset = [&](int entry) {
-        return static_cast<std::size_t>(Pointer_To_Offset(
-            Get_Word_Le(pointers, 2 * static_cast<std::size_t>(entry)), PlayerPointerBase));
-    };
+    // The pointer table and the stream are checked once and then walked;
+    // every text is checked against the image as it is cut out.
+    const auto textOffset =
+        Le_Pointer_Offsets(image, PlayerPointerTable, PlayerCount + 1, PlayerPointerBase);
     const std::string_view stream =
         image.View(AttributeStream, AttributeBytesPerTeam * static_cast<std::size_t>(TeamCount));
-    std::array<int16_t, PlayersPerTeam> slotOf{};
-    for (int n = 0; n < PlayersPerTeam; ++n)
-        slotOf[static_cast<std::size_t>(n)] = Roster_Slot(EditionSnes3, n);
-
-    std::size_t start = textOffset(0);
-    std::size_t at = 0;
-    for (int i = 0; i < PlayerCount; ++i) {
-        const int n = i % PlayersPerTeam;
-        PlayerRecord& player =
-            teams[static_cast<std::size_t>(i / PlayersPerTeam)]
-                .Players[static_cast<std::size_t>(slotOf[static_cast<std::size_t>(n)])];
-        const std::size_t end = textOffset(i + 1);
-        if (end < start)
-            throw ImageError("In the game image, the name of player " + std::to_string(n + 1) +
-                             " of " + Team_Label(i / PlayersPerTeam) + " ends before it starts" +
-                             std::string(Damaged));
-        Split_Player_Text(image.View(start, end - start), player);
-        start = end;
-        const std::size_t length = Long_Record_Length(n);
-        Read_Long_Attribute_Record(stream.substr(at, length), n, player);
-        at += length;
-    }
+    Read_Player_Texts(image, teams, EditionSnes3, textOffset);
+    Read_Attribute_Stream(stream, teams, EditionSnes3, Long_Record_Length,
+                          Read_Long_Attribute_Record);
 }
 
 // --- Writing ---------------------------------------------------------------
@@ -196,21 +169,14 @@ std::string League_Entry(const TeamRecord& team)
 // the message that refuses an export whose entries do not fit.
 std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& romTeams)
 {
-    std::string list;
-    int listed = 0;
-    for (int t = 0; t < LeagueTeamCount; ++t) {
-        const std::size_t from = Team_Entry_Offset(image, t);
-        const std::size_t to = Team_Entry_Offset(image, t + 1);
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(t)];
-        if (League_Entry(team).size() <= (to >= from ? to - from : 0))
-            continue;
-        if (listed++ == 3) {
-            list += " and others";
-            break;
-        }
-        list += (listed > 1 ? ", " : "") + Trim_Blanks(team.City) + " " + Trim_Blanks(team.Name);
-    }
-    return list.empty() ? std::string() : " Longer than before: " + list + ".";
+    auto team = [&](int t) -> const TeamRecord& { return romTeams[static_cast<std::size_t>(t)]; };
+    return Grown_Teams_Note(
+        LeagueTeamCount,
+        [&](int t) {
+            return League_Entry(team(t)).size() >
+                   Own_Length(Team_Entry_Offset(image, t), Team_Entry_Offset(image, t + 1));
+        },
+        [&](int t) { return Trim_Blanks(team(t).City) + " " + Trim_Blanks(team(t).Name); });
 }
 
 // The 36 entries back to back from 0x7048 and their pointer table. They may
@@ -243,12 +209,11 @@ void Write_Team_Entries(const std::vector<TeamRecord>& romTeams, const RomImage&
         add(entry);
     }
     if (block.size() > room)
-        throw ImageError("The team abbreviations, cities and names do not fit in the game image: "
-                         "with the game's own entries they take " +
-                         std::to_string(block.size()) + " bytes, and the image has room for " +
-                         std::to_string(room) + "." + Grown_Teams(image, romTeams) +
-                         " The room is what the image's own entries take up, which an earlier "
-                         "export of shorter texts may have made smaller.");
+        throw ImageError(Team_Texts_Refusal(
+            "The team abbreviations, cities and names", "the game's own entries", block.size(),
+            room, Grown_Teams(image, romTeams),
+            " The room is what the image's own entries take up, which an earlier export of "
+            "shorter texts may have made smaller."));
     patch.Write(TeamEntryStart, std::move(block));
     patch.Write(TeamPointerTable, std::move(pointers));
 }
@@ -282,41 +247,19 @@ void Write_Schedule_Names(const std::vector<TeamRecord>& romTeams, ImagePatch& p
 // their pointer table, which is written last.
 std::string Write_Player_Texts(const std::vector<TeamRecord>& romTeams, ImagePatch& patch)
 {
-    constexpr std::size_t room = AttributeStream - PlayerTextStart;
-    std::string texts;
-    texts.reserve(room);
-    std::string pointers;
-    pointers.reserve(2 * (PlayerCount + 1));
-    auto pointer = [&] {
-        return static_cast<uint16_t>(static_cast<long long>(PlayerTextStart + texts.size()) +
-                                     PlayerPointerBase);
-    };
-    Append_Word_Le(pointers, pointer());
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        const PlayerRecord& player = team.Players[Roster_Slot(EditionSnes3, i)];
-        Checked_Number(team, player); // refused with the player's name
-        texts += Make_Player_Text(player);
-        if (texts.size() > room)
-            throw ImageError("The player names do not fit in the game image from " +
-                             Player_Label(team, player) + " on: the image has room for " +
-                             std::to_string(room) + " bytes of numbers and names.");
-        Append_Word_Le(pointers, pointer());
-    }
-    patch.Write(PlayerTextStart, std::move(texts));
-    return pointers;
+    LittleEndianPlayerTexts players = Write_Le_Player_Texts(romTeams, EditionSnes3, PlayerTextStart,
+                                                            AttributeStream, PlayerPointerBase);
+    patch.Write(PlayerTextStart, std::move(players.Texts));
+    return std::move(players.Pointers);
 }
 
 void Write_Attribute_Stream(const std::vector<TeamRecord>& romTeams, ImagePatch& patch)
 {
-    std::string stream;
-    stream.reserve(AttributeBytesPerTeam * TeamCount);
-    for (int i = 0; i < PlayerCount; ++i) {
-        const TeamRecord& team = romTeams[static_cast<std::size_t>(i / PlayersPerTeam)];
-        stream += Long_Attribute_Record(team, team.Players[Roster_Slot(EditionSnes3, i)],
-                                        EditionSnes3, i % PlayersPerTeam);
-    }
-    patch.Write(AttributeStream, std::move(stream));
+    patch.Write(AttributeStream,
+                Attribute_Stream(romTeams, EditionSnes3,
+                                 [](const TeamRecord& team, const PlayerRecord& player, int n) {
+                                     return Long_Attribute_Record(team, player, EditionSnes3, n);
+                                 }));
 }
 
 } // namespace
