@@ -22,21 +22,21 @@ namespace {
 
 const char* const NewTeamEntry = "-- New Team --";
 
-// Places in pixels inside the client area the tool-window frame leaves of the
-// dialog's 4590 x 2850 twips.
-constexpr int ClientWidth = 298;
-constexpr int ClientHeight = 162;
+// Places in pixels inside the client area that a thin tool-window frame (one
+// pixel of border, a title bar of twenty) leaves of the dialog's 4590 x 2850 twips.
+constexpr int ClientWidth = 304;
+constexpr int ClientHeight = 169;
 constexpr int FrameLeft = 4;
-constexpr int FrameWidth = 290;
-constexpr int FrameHeight = 128;
+constexpr int FrameWidth = 296;
+constexpr int FrameHeight = 134;
 constexpr int FirstRowY = 10;
-constexpr int RowPitch = 23;
+constexpr int RowPitch = 24;
 constexpr int BoxHeight = 21;
 constexpr int LabelX = 4;
 constexpr int LabelWidth = 100;
 constexpr int BoxX = 108;
-constexpr int BoxWidth = 174;
-constexpr int ButtonY = 134;
+constexpr int BoxWidth = 180;
+constexpr int ButtonY = 140;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 23;
 
