@@ -89,6 +89,14 @@ QFont Underlined(QFont font)
     return font;
 }
 
+// A box paints its whole rectangle, corners in the frame's colour, so that
+// showing other rows repaints only the boxes and never the frame beneath them.
+void Paint_Whole_Rectangle(QWidget& box)
+{
+    box.setBackgroundRole(QPalette::Window);
+    box.setAutoFillBackground(true);
+}
+
 void Set_Background(QWidget& box, const QColor& colour)
 {
     QPalette palette = box.palette();
@@ -169,6 +177,7 @@ void frmRosters::Build_Controls()
             auto* box = new QLineEdit(Frame1);
             box->setObjectName(Control_Name(name, r));
             box->setGeometry(x, y, width, BoxHeight);
+            Paint_Whole_Rectangle(*box);
             Set_Background(*box, buttonFace);
             On_Focus_Events(
                 *box, [this, r] { Row_GotFocus(r); }, [this, r] { Row_LostFocus(r); });
@@ -190,6 +199,7 @@ void frmRosters::Build_Controls()
             box->setCompleter(nullptr);                // nor is it completed into one
             box->lineEdit()->setTextMargins(0, 0, 0, 0);
             box->setGeometry(AttX + j * AttPitch, y, AttWidth, BoxHeight);
+            Paint_Whole_Rectangle(*box);
             Set_Background(*box, buttonFace);
             On_Focus_Events(
                 *box, [this, r] { Row_GotFocus(r); }, [this, k] { cmbAtt_LostFocus(k); });
