@@ -35,7 +35,9 @@ void frmMain::mnuEditSwapDefensiveBacks_Click()
 
 frmRosters& frmMain::Show_Roster_Editor()
 {
-    QMdiSubWindow* window = Show_Child_Window(*Workspace, QStringLiteral("frmRosters"), [this] {
+    bool loaded = false;
+    QMdiSubWindow* window = Show_Child_Window(*Workspace, QStringLiteral("frmRosters"), [&] {
+        loaded = true;
         auto* editor = new frmRosters(State);
         // Its rows belong to the roster it was loaded from: when that roster
         // is emptied or replaced, the editor closes without writing them.
@@ -43,10 +45,12 @@ frmRosters& frmMain::Show_Roster_Editor()
                 [editor] { Unload_Child_Window(*editor); });
         return editor;
     });
-    // A fixed single border, without minimize and maximize buttons.
-    window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->setFixedSize(window->size());
+    if (loaded) {
+        // A fixed single border, without minimize and maximize buttons.
+        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        window->setFixedSize(window->size());
+    }
     return *qobject_cast<frmRosters*>(window->widget());
 }
 

@@ -103,10 +103,16 @@ TEST_F(EditorMenus, DefinePlayersLoadsOneRosterEditorAndLaterOnlyBringsItToTheFr
     EXPECT_EQ(w.Workspace->activeSubWindow(), frame);
     EXPECT_TRUE(Enabled_In("mnuFile", "mnuFileSaveWindowAsHTML"));
 
-    // Shown again while open: the same window, its rows as they stand.
+    // Shown again while open, behind another child window: the same window,
+    // brought to the front with its rows as they stand.
     Replace_Text(Find<QLineEdit>(*editor, "txtFirstName", 0), "Typed");
+    Choose("mnuView", "mnuViewTeamRatings");
+    ASSERT_NE(w.Workspace->activeSubWindow(), frame);
     Choose("mnuEdit", "mnuEditDefinePlayers");
     ASSERT_EQ(Editor(), editor.data());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(w.Workspace->activeSubWindow(), frame);
+    EXPECT_EQ(frame->size(), QSize(546, 264));
     EXPECT_EQ(Find<QLineEdit>(*editor, "txtFirstName", 0)->text(), "Typed");
 
     // Closed by its close box: the rows are dropped, and the next showing loads it anew.
