@@ -1,6 +1,7 @@
-// Takes the README's pictures of the rating windows: the NES fixture league
-// read as an import reads it, rated under a scale a user might set, shown in
-// the real main window on a desktop with a window manager (see screenshots.sh).
+// Takes the README's pictures of the rating windows, the roster editor and
+// Define Teams: the NES fixture league read as an import reads it, rated under
+// a scale a user might set, shown in the real main window on a desktop with a
+// window manager (see screenshots.sh).
 // Argument: the folder the pictures go to.
 #include "documents/recent_files.h"
 #include "fixtures/nes_image.h"
@@ -11,6 +12,7 @@
 #include "ratings/team_ratings.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
 #include <QMdiArea>
@@ -124,5 +126,32 @@ int main(int argc, char** argv)
     window.mnuViewPlayerRatings->trigger();
     Wait(500);
     ok = Save_Frame(*window.Workspace->currentSubWindow(), out + "player_ratings.png") && ok;
+    window.Workspace->closeAllSubWindows();
+    Wait(300);
+
+    window.mnuEditDefinePlayers->trigger();
+    Wait(500);
+    ok = Save_Frame(*window.Workspace->currentSubWindow(), out + "roster_editor.png") && ok;
+    window.Workspace->closeAllSubWindows();
+    Wait(300);
+
+    // Define Teams is modal too, pictured editing the first team of its list.
+    QTimer::singleShot(600, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* teams = dialog == nullptr ? nullptr : dialog->findChild<QComboBox*>("cmbTeams");
+        if (teams == nullptr) {
+            ok = false;
+            if (dialog != nullptr)
+                dialog->close();
+            return;
+        }
+        teams->setCurrentIndex(1);
+        emit teams->activated(1); // as the user's choice of the entry
+        QTimer::singleShot(400, [&, dialog] {
+            ok = Save_Frame(*dialog, out + "define_teams.png") && ok;
+            dialog->findChild<QPushButton*>("cmdOK")->click();
+        });
+    });
+    window.mnuEditDefineTeams->trigger();
     return ok ? 0 : 1;
 }

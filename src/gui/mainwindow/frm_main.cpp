@@ -139,6 +139,8 @@ void frmMain::Build_Menus()
     for (int i = 0; i < RecentFileCount; ++i)
         connect(mnuFileRecent[i], &QAction::triggered, this, [this, i] { mnuFileRecent_Click(i); });
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+    connect(mnuEditDefineTeams, &QAction::triggered, this, &frmMain::mnuEditDefineTeams_Click);
+    connect(mnuEditDefinePlayers, &QAction::triggered, this, &frmMain::mnuEditDefinePlayers_Click);
     connect(mnuEditSwapDefensiveBacks, &QAction::triggered, this,
             &frmMain::mnuEditSwapDefensiveBacks_Click);
     connect(mnuViewTeamRatings, &QAction::triggered, this, &frmMain::mnuViewTeamRatings_Click);

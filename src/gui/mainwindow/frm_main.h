@@ -25,6 +25,8 @@ class QMenu;
 
 namespace grv {
 
+class frmRosters;
+
 // What a command sets in the shared dialog besides cancel-as-failure and
 // flags 4; whatever it leaves unset stays as the previous use left it.
 struct FileDialogSetup
@@ -80,6 +82,8 @@ class frmMain : public QMainWindow
     void mnuFileImportData_Click();
     void mnuFileExportData_Click();
     // edit_commands.cpp
+    void mnuEditDefineTeams_Click();
+    void mnuEditDefinePlayers_Click();
     void mnuEditSwapDefensiveBacks_Click();
     // view_commands.cpp
     void mnuViewTeamRatings_Click();
@@ -150,6 +154,8 @@ class frmMain : public QMainWindow
     bool event(QEvent* event) override;
 
   private:
+    // The roster editor, loaded when it is not open, brought to the front when it is.
+    frmRosters& Show_Roster_Editor();
     void Build_Menus();
     void Fit_Frame();
     void Prepare_File_Dialog(const FileDialogSetup& setup);
