@@ -28,22 +28,54 @@ const std::string& Fixture_Bytes()
     return bytes;
 }
 
-std::string Image_From(const uint8_t* data, std::size_t size)
+// Calls write(offset, bytes) for each patch of a small input over an image
+// of the fixture's size.
+template <typename Write> void Lay_Patches(const uint8_t* data, std::size_t size, Write write)
 {
-    if (size >= Fixture_Bytes().size() / 2)
-        return std::string(reinterpret_cast<const char*>(data), size);
-    std::string image = Fixture_Bytes();
+    const std::size_t imageSize = Fixture_Bytes().size();
     std::size_t at = 0;
     while (at + 4 <= size) {
         const std::size_t offset =
             (static_cast<std::size_t>(data[at]) << 16 | data[at + 1] << 8 | data[at + 2]) %
-            image.size();
+            imageSize;
         std::size_t length = data[at + 3];
         at += 4;
-        length = std::min({length, size - at, image.size() - offset});
-        image.replace(offset, length, reinterpret_cast<const char*>(data + at), length);
+        length = std::min({length, size - at, imageSize - offset});
+        write(offset, std::string_view(reinterpret_cast<const char*>(data + at), length));
         at += length;
     }
+}
+
+bool Is_Whole_Image(std::size_t size)
+{
+    return size >= Fixture_Bytes().size() / 2;
+}
+
+// The image an input stands for, in a buffer kept from run to run, for
+// checking a refused export against.
+const std::string& Expected_Image(const uint8_t* data, std::size_t size)
+{
+    static std::string image;
+    if (Is_Whole_Image(size)) {
+        image.assign(reinterpret_cast<const char*>(data), size);
+        return image;
+    }
+    image = Fixture_Bytes();
+    Lay_Patches(data, size, [&](std::size_t offset, std::string_view bytes) {
+        image.replace(offset, bytes.size(), bytes);
+    });
+    return image;
+}
+
+// A small input's image, built in one buffer kept from run to run: filling
+// memory already mapped is far cheaper than mapping two fresh full-size
+// buffers for every run.
+RomImage& Reused_Image(const uint8_t* data, std::size_t size)
+{
+    static RomImage image(Fixture_Bytes());
+    image.Write(0, Fixture_Bytes());
+    Lay_Patches(data, size,
+                [&](std::size_t offset, std::string_view bytes) { image.Write(offset, bytes); });
     return image;
 }
 
@@ -52,7 +84,10 @@ std::string Image_From(const uint8_t* data, std::size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const EditionInfo& info = *Find_Edition(Edition);
-    const RomImage image(Image_From(data, size));
+    RomImage whole;
+    if (Is_Whole_Image(size))
+        whole = RomImage(std::string(reinterpret_cast<const char*>(data), size));
+    RomImage& image = Is_Whole_Image(size) ? whole : Reused_Image(data, size);
     ProgramState state;
     // Each roster the image holds; the last one read is exported.
     for (int16_t choice = 1; choice <= info.RosterChoices; ++choice) {
@@ -77,6 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
 
     // Export the roster back onto the same image, every team to its own row.
+    // The export works in image itself; a refused one is checked against the
+    // input's image laid out again.
     state.CurrentEdition = Edition;
     for (int row = 0; row < WizardSlotCount; ++row) {
         const int e = EditionTeamIndex(Edition, row);
@@ -84,19 +121,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             state.Teams[static_cast<std::size_t>(e)].EditionSlot[Edition] =
                 static_cast<int16_t>(row);
     }
-    RomImage patched = image;
+    const std::size_t sizeBefore = image.Size();
     try {
-        Write_Rom_Roster(state, Edition, patched, {});
+        Write_Rom_Roster(state, Edition, image, {});
     } catch (const ImageError&) {
-        if (patched.Bytes() != image.Bytes()) // a refused export changes nothing
+        if (image.Bytes() != Expected_Image(data, size)) // a refused export changes nothing
             __builtin_trap();
         return 0;
     }
-    if (patched.Size() != image.Size())
+    if (image.Size() != sizeBefore)
         __builtin_trap();
     try {
         std::vector<TeamRecord> again;
-        Read_Rom_Roster(Edition, again, patched, nullptr, 1);
+        Read_Rom_Roster(Edition, again, image, nullptr, 1);
     } catch (const ImageError&) {
         // Possible when the image's own tables overlap what the export rewrote.
     }
