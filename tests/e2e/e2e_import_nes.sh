@@ -3,14 +3,14 @@
 # (File > Import Data, the path typed into the file dialog), keeps the roster
 # as a data file (File > Save As) and leaves with File > Exit. The data file
 # holds the image's 28 teams, and shut-down remembers both files.
-# Arguments: the built grvkit99, this folder, the NES image maker.
+# Arguments: the built grvkit99, this folder, the image maker.
 source "$2/session.bash"
 
 Install_Program "$1"
 mkdir -p "$Work/images" "$Work/rosters"
 image="$Work/images/league.nes"
 roster="$Work/rosters/league.grv"
-"$3" "$image" || Fail "the NES image could not be made"
+"$3" 2 "$image" || Fail "the NES image could not be made"
 printf '[files]\nhtml=\nrom=\ntrs=\ngrv=\n' >"$AppDir/grvkit99.ini"
 
 Visible_Window()
