@@ -207,16 +207,16 @@ Expect_No_Message()
 }
 
 # The file dialog titled $1 (its name box has the focus): the path $2 typed
-# over whatever the box proposes, and confirmed. The completion list may take
-# a Return of its own, so Return is repeated while the dialog stays.
+# over whatever the box proposes, and confirmed. Should the completion list
+# take the Return, it is given again while the dialog stays.
 Choose_In_Dialog()
 {
     local title=$1 path=$2 attempt
     Wait_For_Dialog "$title" >/dev/null
     xdotool key ctrl+a type --delay 5 "$path"
-    for attempt in 1 2 3 4; do
+    for attempt in 1 2 3; do
         xdotool key Return
-        if Wait_For 2 Not_Shown "^$title\$"; then
+        if Wait_For 5 Not_Shown "^$title\$"; then
             return 0
         fi
     done
@@ -229,8 +229,8 @@ Menu()
 {
     local menu=$1
     shift
-    xdotool windowactivate --sync "$MainWindow" key --delay 60 "alt+$menu" "$@" >/dev/null 2>&1 ||
-        xdotool key --delay 60 "alt+$menu" "$@"
+    Activate "$MainWindow"
+    xdotool key --delay 60 "alt+$menu" "$@"
 }
 
 # Starts the program and keeps its main window's id in MainWindow.

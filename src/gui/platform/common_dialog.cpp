@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
