@@ -3,61 +3,24 @@
 # (File > Import Data, the path typed into the file dialog), keeps the roster
 # as a data file (File > Save As) and leaves with File > Exit. The data file
 # holds the image's 28 teams, and shut-down remembers both files.
-# Arguments: the built grvkit99, this folder, the NES image maker.
+# Arguments: the built grvkit99, this folder, the image maker.
 source "$2/session.bash"
 
 Install_Program "$1"
 mkdir -p "$Work/images" "$Work/rosters"
 image="$Work/images/league.nes"
 roster="$Work/rosters/league.grv"
-"$3" "$image" || Fail "the NES image could not be made"
+"$3" 2 "$image" || Fail "the NES image could not be made"
 printf '[files]\nhtml=\nrom=\ntrs=\ngrv=\n' >"$AppDir/grvkit99.ini"
 
-Visible_Window()
-{
-    xdotool search --onlyvisible --name "$1"
-}
-
-# Types a path into the file dialog titled $1 (its name box has the focus)
-# and confirms it; a completion list may take the first Enter.
-Choose_In_Dialog()
-{
-    local title=$1 path=$2 attempt
-    Wait_For 30 Visible_Window "^$title\$" || Fail "no \"$title\" dialog"
-    sleep 0.3
-    xdotool type --delay 15 "$path"
-    for attempt in 1 2 3; do
-        xdotool key Return
-        if Wait_For 5 Not_Shown "^$title\$"; then
-            return 0
-        fi
-    done
-    Fail "the \"$title\" dialog did not take $path"
-}
-
-Not_Shown()
-{
-    ! Visible_Window "$1"
-}
-
 Start_Desktop
-Start_Program
-window=$(Wait_For_Main_Window)
-Activate "$window"
-
-xdotool key --delay 150 alt+f i
+Start_And_Wait
+Menu f i
 Choose_In_Dialog 'Open' "$image"
-sleep 0.5
-! Visible_Window '^Read Me$' >/dev/null 2>&1 || Fail "the import was refused"
-
-Activate "$window"
-xdotool key --delay 150 alt+f a
+Menu f a
 Choose_In_Dialog 'Save As' "$roster"
 Wait_For 10 test -s "$roster" || Fail "Save As wrote no data file"
-
-Activate "$window"
-xdotool key --delay 150 alt+f x
-Expect_Program_Ends
+Exit_Program
 
 magic=$(head -c 14 "$roster")
 [ "$magic" = 'GRV Data 01.00' ] || Fail "the data file starts with \"$magic\""

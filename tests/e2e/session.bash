@@ -158,3 +158,92 @@ Files_Section()
         /^\[/ { inside = (tolower($0) == "[files]"); next }
         inside && NF { print }'
 }
+
+# ---- What a user does: windows found by title, keys typed into them.
+
+# Bounded wait for a dialog to appear or go, generous for a sanitizer build.
+readonly DialogSeconds=30
+
+Visible_Window()
+{
+    xdotool search --onlyvisible --name "$1"
+}
+
+Not_Shown()
+{
+    ! Visible_Window "$1"
+}
+
+# Echoes the id of the window titled exactly $1 once it is shown and has the
+# focus, so that keys typed next reach it. A failed command's "Read Me"
+# message, shown instead, fails the test.
+Wait_For_Dialog()
+{
+    local title=$1 id= deadline=$((SECONDS + DialogSeconds))
+    until id=$(xdotool search --onlyvisible --name "^($title|Read Me)\$" 2>/dev/null | head -n 1) &&
+        [ -n "$id" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || Fail "no \"$title\" window"
+        sleep 0.05
+    done
+    [ "$title" = 'Read Me' ] || Expect_No_Message "waiting for \"$title\""
+    Wait_For 10 Is_Active "$id" || Activate "$id"
+    echo "$id"
+}
+
+Is_Active()
+{
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+
+Wait_Gone()
+{
+    Wait_For "$DialogSeconds" Not_Shown "^$1\$" || Fail "the \"$1\" window did not close"
+}
+
+# Fails when a "Read Me" message is shown; $1 says after what.
+Expect_No_Message()
+{
+    ! Visible_Window '^Read Me$' >/dev/null 2>&1 || Fail "a \"Read Me\" message after $1"
+}
+
+# The file dialog titled $1 (its name box has the focus): the path $2 typed
+# over whatever the box proposes, and confirmed. Should the completion list
+# take the Return, it is given again while the dialog stays.
+Choose_In_Dialog()
+{
+    local title=$1 path=$2 attempt
+    Wait_For_Dialog "$title" >/dev/null
+    xdotool key ctrl+a type --delay 5 "$path"
+    for attempt in 1 2 3; do
+        xdotool key Return
+        if Wait_For 5 Not_Shown "^$title\$"; then
+            return 0
+        fi
+    done
+    Fail "the \"$title\" dialog did not take $path"
+}
+
+# The main window given the focus and a menu entry chosen by its access keys,
+# e.g. Menu f i for File > Import Data.
+Menu()
+{
+    local menu=$1
+    shift
+    Activate "$MainWindow"
+    xdotool key --delay 60 "alt+$menu" "$@"
+}
+
+# Starts the program and keeps its main window's id in MainWindow.
+MainWindow=
+Start_And_Wait()
+{
+    Start_Program
+    MainWindow=$(Wait_For_Main_Window)
+    Activate "$MainWindow"
+}
+
+Exit_Program()
+{
+    Menu f x
+    Expect_Program_Ends
+}

@@ -4,9 +4,21 @@
 #include "platform/modal.h"
 #include "platform/text_conversion.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace grv {
 
@@ -38,6 +50,125 @@ int Chosen_Filter(QFileDialog& dialog)
 {
     const QComboBox* combo = Filter_Combo(dialog);
     return combo ? combo->currentIndex() : -1;
+}
+
+// Qt's dialog opens just narrow enough to cut off its Size, Type and Date
+// Modified columns: each gets the room of its widest usual text, and when the
+// dialog is first shown, laid out but not yet on screen, it widens until the
+// detail view holds the four columns side by side.
+class ColumnsFitted : public QObject
+{
+  public:
+    ColumnsFitted(QFileDialog& dialog, QTreeView& tree)
+        : QObject(&dialog), dialog_(dialog), tree_(tree)
+    {
+        Widen_Columns();
+        dialog_.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &dialog_ && event->type() == QEvent::Show && !fitted_) {
+            fitted_ = true;
+            Widen_Dialog();
+        }
+        return false;
+    }
+
+  private:
+    void Widen_Columns()
+    {
+        QHeaderView* header = tree_.header();
+        const QFontMetrics metrics(tree_.font());
+        QStyle* style = tree_.style();
+        const int padding = 2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tree_) +
+                            2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+        const QLocale locale = QLocale::system();
+        // The widest texts the program's own files usually get in each column.
+        const QString samples[ColumnCount] = {
+            QString(),
+            locale.formattedDataSize(Q_INT64_C(1023) * 1024 * 1024 + 1000 * 1024),
+            QStringLiteral("plain text document"),
+            locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)),
+                            QLocale::ShortFormat),
+        };
+        for (int section = 1; section < ColumnCount; ++section)
+            header->resizeSection(
+                section, std::max({header->sectionSize(section), header->sectionSizeHint(section),
+                                   metrics.horizontalAdvance(samples[section]) + padding}));
+    }
+
+    void Widen_Dialog()
+    {
+        QHeaderView* header = tree_.header();
+        int needed = 2 * tree_.frameWidth() + tree_.verticalScrollBar()->sizeHint().width();
+        for (int section = 0; section < ColumnCount; ++section)
+            needed += header->sectionSize(section);
+        const int missing = needed - tree_.width();
+        if (missing <= 0)
+            return;
+        // Only the size: the dialog's own show handler, which runs next, centres it.
+        dialog_.resize(dialog_.width() + missing, dialog_.height());
+    }
+
+    static constexpr int ColumnCount = 4;
+    QFileDialog& dialog_;
+    QTreeView& tree_;
+    bool fitted_ = false;
+};
+
+void Fit_Columns(QFileDialog& dialog)
+{
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (tree && tree->header()->count() >= 4)
+        new ColumnsFitted(dialog, *tree);
+}
+
+// The name box's completion list opens below the box, right over "Files of
+// type"; where it would cover that row it opens above the box instead.
+class CompletionAboveNameBox : public QObject
+{
+  public:
+    CompletionAboveNameBox(QWidget& popup, QLineEdit& nameBox, QWidget& filterRow, QObject* parent)
+        : QObject(parent), popup_(popup), nameBox_(nameBox), filterRow_(filterRow)
+    {
+        popup_.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &popup_ && (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+                                   event->type() == QEvent::Resize))
+            Keep_Clear();
+        return false;
+    }
+
+  private:
+    void Keep_Clear()
+    {
+        if (!filterRow_.isVisible())
+            return;
+        const QRect row(filterRow_.mapToGlobal(QPoint(0, 0)), filterRow_.size());
+        if (!popup_.frameGeometry().intersects(row))
+            return;
+        const QPoint boxTop = nameBox_.mapToGlobal(QPoint(0, 0));
+        popup_.move(popup_.x(), boxTop.y() - popup_.frameGeometry().height());
+    }
+
+    QWidget& popup_;
+    QLineEdit& nameBox_;
+    QWidget& filterRow_;
+};
+
+void Keep_Filters_Visible(QFileDialog& dialog)
+{
+    auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QComboBox* combo = Filter_Combo(dialog);
+    if (!nameBox || !combo || !nameBox->completer())
+        return;
+    new CompletionAboveNameBox(*nameBox->completer()->popup(), *nameBox, *combo, &dialog);
 }
 
 } // namespace
@@ -110,6 +241,9 @@ std::unique_ptr<QFileDialog> CommonDialog::Make_Dialog(bool save, QWidget* paren
         const int position = FilterIndex >= 1 && FilterIndex <= list.size() ? FilterIndex - 1 : 0;
         Select_Filter(*dialog, list, position);
     }
+
+    Fit_Columns(*dialog);
+    Keep_Filters_Visible(*dialog);
 
     dialog->setDirectory(Path_To_QString(Opening_Folder()));
     const std::string name = Right_Of_Last(FileName, "/");

@@ -3,13 +3,20 @@
 #include "platform/text_conversion.h"
 #include "platform_test.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 
 namespace grv {
 namespace {
@@ -272,6 +279,93 @@ TEST_F(CommonDialogTest, RealDialogClosedWithItsCloseBoxIsCancel)
     EXPECT_THROW(dialog.ShowOpen(), DialogCancelled);
     EXPECT_EQ(dialog.FileName, "/home/ann/a.grv");
     EXPECT_EQ(dialog.FilterIndex, 2);
+}
+
+void Make_Files(const QTemporaryDir& folder, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1500, 'x'));
+    }
+}
+
+// What a first-time user sees of the detail view: Name, Size, Type and Date
+// Modified side by side, none of them cut off by the view's edge or too
+// narrow for the texts of the files it lists.
+TEST_F(CommonDialogTest, RealDialogOpensWideEnoughForEveryColumn)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Make_Files(folder, {"league roster of the year.grv"});
+    for (const bool save : {false, true}) {
+        CommonDialog settings;
+        settings.Filter = DataFilter;
+        settings.InitDir = Path_From_QString(folder.path());
+        const auto dialog = settings.Make_Dialog(save);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tree, nullptr);
+        QTRY_COMPARE(tree->model()->rowCount(tree->rootIndex()), 1);
+        QHeaderView* header = tree->header();
+        ASSERT_EQ(header->count(), 4);
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                      tree->viewport()->width())
+                << "column " << column << (save ? " of the save dialog" : "");
+            if (column > 0) {
+                EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+                // The listed file's text with the margins the view draws around it.
+                const QModelIndex cell = tree->model()->index(0, column, tree->rootIndex());
+                const QString text = cell.data().toString();
+                const int margin =
+                    2 *
+                    (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+                EXPECT_GE(header->sectionSize(column),
+                          tree->fontMetrics().horizontalAdvance(text) + margin)
+                    << column << " " << text.toStdString();
+            }
+        }
+        dialog->close();
+    }
+}
+
+// The completion list of the name box opens where it leaves "Files of type"
+// and the name box itself in sight.
+TEST_F(CommonDialogTest, RealDialogCompletionNeverHidesTheFilters)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Make_Files(folder, {"alpha.grv", "alpine.grv", "alps.grv", "altona.grv"});
+    CommonDialog settings;
+    settings.Filter = DataFilter;
+    settings.InitDir = Path_From_QString(folder.path());
+    const auto dialog = settings.Make_Dialog(false);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QTRY_COMPARE(tree->model()->rowCount(tree->rootIndex()), 4);
+
+    QLineEdit& name = Name_Edit(*dialog);
+    name.setFocus();
+    QTest::keyClicks(&name, QStringLiteral("al"));
+    ASSERT_NE(name.completer(), nullptr);
+    QAbstractItemView* popup = name.completer()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    const QWidget& filters = Filter_Combo(*dialog);
+    const QRect filterRow(filters.mapToGlobal(QPoint(0, 0)), filters.size());
+    const QRect nameBox(name.mapToGlobal(QPoint(0, 0)), name.size());
+    EXPECT_FALSE(popup->frameGeometry().intersects(filterRow));
+    EXPECT_FALSE(popup->frameGeometry().intersects(nameBox));
+
+    // Typing on narrows the list, which opens again clear of both.
+    QTest::keyClicks(&name, QStringLiteral("p"));
+    QTRY_VERIFY(popup->isVisible());
+    EXPECT_FALSE(popup->frameGeometry().intersects(filterRow));
+    EXPECT_FALSE(popup->frameGeometry().intersects(nameBox));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    dialog->close();
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The SNES Gridvane III round trip: the image imported by auto-detection, kept as a data file, opened
+# again, exported into a fresh copy through the wizard and the copy imported
+# again; both imports give the same 32 teams.
+# Arguments: the built grvkit99, this folder, the image maker.
+source "$2/session.bash"
+source "$2/roster_commands.bash"
+source "$2/round_trip.bash"
+Program=$1
+ImageMaker=$3
+
+Prepare_Round_Trip 8 smc
+copy="$Work/images/copy.smc"
+Round_Trip "$copy" league 32
+Exit_Program
+
+expected="html=
+rom=$copy
+trs=
+grv=$Work/rosters/league-again.grv"
+actual=$(Files_Section "$AppDir/grvkit99.ini")
+[ "$actual" = "$expected" ] || Fail "settings after the round trip:
+$actual
+expected:
+$expected"
+echo "PASS: the SNES Gridvane III roster came back from the exported image unchanged"
