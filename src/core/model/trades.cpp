@@ -1,25 +1,12 @@
 #include "model/trades.h"
 
-#include "model/roster.h"
 #include "model/tables.h"
+#include "model/team_lists.h"
 #include "model/text.h"
 
 #include <algorithm>
 
 namespace grv {
-namespace {
-
-// The first team of the roster whose display text is text; -1 when none.
-int Team_Of_Text(const ProgramState& state, std::string_view text)
-{
-    const int total = std::clamp<int>(state.TeamCount, 0, static_cast<int>(state.Teams.size()));
-    for (int t = 0; t < total; ++t)
-        if (Team_Display_Text(state.Teams[t]) == text)
-            return t;
-    return -1;
-}
-
-} // namespace
 
 std::string Slot_Label(int slot)
 {
@@ -36,7 +23,7 @@ std::string Trade_Entry_Text(const PlayerRecord& player, int slot)
 std::vector<TradeEntry> Trade_Entries(const ProgramState& state, std::string_view teamText)
 {
     std::vector<TradeEntry> entries;
-    const int team = Team_Of_Text(state, teamText);
+    const int team = Find_Team(state, teamText);
     if (team < 0)
         return entries;
     for (int s = 0; s < SlotCount; ++s) {
@@ -53,7 +40,7 @@ std::vector<TradeEntry> Trade_Entries(const ProgramState& state, std::string_vie
 
 int Trade_Answer(const ProgramState& state, std::string_view teamText, std::string_view entry)
 {
-    const int team = Team_Of_Text(state, teamText);
+    const int team = Find_Team(state, teamText);
     if (team < 0)
         return -1;
     for (int s = 0; s < SlotCount; ++s) {

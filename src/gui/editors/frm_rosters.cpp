@@ -1,5 +1,7 @@
 #include "editors/frm_rosters.h"
 
+#include "editors/frm_choose_face.h"
+#include "editors/frm_trade_player.h"
 #include "model/player_entry.h"
 #include "model/roster_moves.h"
 #include "model/tables.h"
@@ -10,6 +12,7 @@
 #include "platform/control_array.h"
 #include "platform/focus_events.h"
 #include "platform/form_look.h"
+#include "platform/modal.h"
 #include "platform/text_conversion.h"
 #include "platform/twips.h"
 #include "platform/up_down.h"
@@ -232,6 +235,8 @@ void frmRosters::Build_Controls()
     connect(cmbPosition, &QComboBox::activated, this, [this] { cmbPosition_Click(); });
     connect(UpDown1, &UpDown::DownClick, this, [this] { UpDown1_DownClick(); });
     connect(UpDown1, &UpDown::UpClick, this, [this] { UpDown1_UpClick(); });
+    connect(cmdDetails, &QPushButton::clicked, this, [this] { cmdDetails_Click(); });
+    connect(cmdTrade, &QPushButton::clicked, this, [this] { cmdTrade_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     // OK is the window's cancel button: Esc presses it without taking the focus.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -487,6 +492,39 @@ void frmRosters::UpDown1_DownClick()
 void frmRosters::UpDown1_UpClick()
 {
     Move_Selected(-1);
+}
+
+void frmRosters::cmdDetails_Click()
+{
+    const int p = cmbPosition->currentIndex();
+    if (!Team_Valid() || p < 0)
+        return;
+    // The face goes straight into the roster; the rows do not show it, so
+    // they are neither saved nor shown again, and an empty row's slot takes one too.
+    const int slot = Slot_Of(p, Selected_Radio());
+    state_.DialogResult = state_.Teams[CurrentTeam].Players[slot].Face;
+    frmChooseFace chooser(state_, this);
+    Show_Modal(chooser);
+    if (state_.DialogResult > -1)
+        state_.Teams[CurrentTeam].Players[slot].Face = static_cast<int16_t>(state_.DialogResult);
+}
+
+void frmRosters::cmdTrade_Click()
+{
+    frmTradePlayer trade(state_, this);
+    Show_Modal(trade);
+    // Nothing is saved unless a player was chosen.
+    if (state_.DialogResult < 0)
+        return;
+    int r = 0;
+    while (r < RowCount - 1 && !radPlayer[r]->isChecked())
+        ++r;
+    const int p = cmbPosition->currentIndex();
+    Save_Information();
+    if (Team_Valid() && p >= 0)
+        Trade_Players(state_, CurrentTeam, Slot_Of(p, r), state_.DialogResult);
+    Update_Player_Display();
+    radPlayer[r]->setChecked(true);
 }
 
 void frmRosters::cmdOK_Click()

@@ -73,8 +73,8 @@ class frmRosters : public QWidget
     std::array<QLineEdit*, RowCount> txtLastName{};
     std::array<QComboBox*, AttBoxCount> cmbAtt{}; // row * 11 + j holds Att(j) of the row
     UpDown* UpDown1 = nullptr;
-    QPushButton* cmdDetails = nullptr; // the face chooser: not wired yet
-    QPushButton* cmdTrade = nullptr;   // the trade dialog: not wired yet
+    QPushButton* cmdDetails = nullptr; // the face chooser
+    QPushButton* cmdTrade = nullptr;   // the trade dialog
     QPushButton* cmdOK = nullptr;
 
   private:
@@ -87,6 +87,8 @@ class frmRosters : public QWidget
     void cmbAtt_LostFocus(int k);
     void UpDown1_DownClick();
     void UpDown1_UpClick();
+    void cmdDetails_Click();
+    void cmdTrade_Click();
     void cmdOK_Click();
 
     bool Team_Valid() const;

@@ -1,7 +1,6 @@
 #include "editors/frm_trade_player.h"
 
-#include "model/roster.h"
-#include "model/text.h"
+#include "model/team_lists.h"
 #include "model/trades.h"
 #include "platform/form_look.h"
 #include "platform/list_box.h"
@@ -15,7 +14,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,19 +35,6 @@ constexpr int PlayerY = 42;
 constexpr int ButtonY = 166;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 25;
-
-std::vector<std::string> Sorted_Team_Texts(const ProgramState& state)
-{
-    const int total = std::clamp<int>(state.TeamCount, 0, static_cast<int>(state.Teams.size()));
-    std::vector<std::string> texts;
-    texts.reserve(total);
-    for (int t = 0; t < total; ++t)
-        texts.push_back(Team_Display_Text(state.Teams[t]));
-    std::stable_sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) {
-        return Compare_Sort_Texts(a, b) < 0;
-    });
-    return texts;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "mainwindow/frm_main.h"
 
 #include "editors/frm_define_teams.h"
+#include "editors/frm_general_information.h"
 #include "editors/frm_rosters.h"
 #include "model/roster_edits.h"
 #include "platform/child_window.h"
@@ -12,6 +13,21 @@
 #include <QMdiSubWindow>
 
 namespace grv {
+namespace {
+
+// A fixed single border, without a maximize button, and with a minimize
+// button only where the window has one.
+void Fix_Frame(QMdiSubWindow& window, bool minimizeButton)
+{
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window.setWindowFlags(flags);
+    window.setFixedSize(window.size());
+}
+
+} // namespace
 
 void frmMain::mnuEditDefineTeams_Click()
 {
@@ -45,13 +61,25 @@ frmRosters& frmMain::Show_Roster_Editor()
                 [editor] { Unload_Child_Window(*editor); });
         return editor;
     });
-    if (loaded) {
-        // A fixed single border, without minimize and maximize buttons.
-        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        window->setFixedSize(window->size());
-    }
+    if (loaded)
+        Fix_Frame(*window, false);
     return *qobject_cast<frmRosters*>(window->widget());
+}
+
+void frmMain::mnuEditGeneralInformation_Click()
+{
+    bool loaded = false;
+    QMdiSubWindow* window =
+        Show_Child_Window(*Workspace, QStringLiteral("frmGeneralInformation"), [&] {
+            loaded = true;
+            auto* form = new frmGeneralInformation(State);
+            // Its fields belong to the roster it was loaded from: a later OK
+            // must not write them over the new roster's.
+            connect(this, &frmMain::Roster_Replaced, form, [form] { Unload_Child_Window(*form); });
+            return form;
+        });
+    if (loaded)
+        Fix_Frame(*window, true);
 }
 
 } // namespace grv

@@ -143,6 +143,8 @@ void frmMain::Build_Menus()
     connect(mnuEditDefinePlayers, &QAction::triggered, this, &frmMain::mnuEditDefinePlayers_Click);
     connect(mnuEditSwapDefensiveBacks, &QAction::triggered, this,
             &frmMain::mnuEditSwapDefensiveBacks_Click);
+    connect(mnuEditGeneralInformation, &QAction::triggered, this,
+            &frmMain::mnuEditGeneralInformation_Click);
     connect(mnuViewTeamRatings, &QAction::triggered, this, &frmMain::mnuViewTeamRatings_Click);
     connect(mnuViewPlayerRatings, &QAction::triggered, this, &frmMain::mnuViewPlayerRatings_Click);
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);

@@ -85,6 +85,7 @@ class frmMain : public QMainWindow
     void mnuEditDefineTeams_Click();
     void mnuEditDefinePlayers_Click();
     void mnuEditSwapDefensiveBacks_Click();
+    void mnuEditGeneralInformation_Click();
     // view_commands.cpp
     void mnuViewTeamRatings_Click();
     void mnuViewPlayerRatings_Click();

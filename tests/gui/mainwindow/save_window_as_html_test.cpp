@@ -337,6 +337,43 @@ TEST_F(SaveWindowAsHtml, TheRememberedNameFromTheSettingsFileSeedsTheDialog)
     EXPECT_EQ(CommonDialog::ShownLog[0].InitDir, Path("kept"));
 }
 
+TEST_F(SaveWindowAsHtml, OtherWindowsAreRefusedAfterTheDialogYetTheNameIsKept)
+{
+    struct Case
+    {
+        const char* Entry;
+        const char* Form;
+    };
+    for (const Case& c : {Case{"mnuEditDefinePlayers", "frmRosters"},
+                          Case{"mnuEditGeneralInformation", "frmGeneralInformation"}}) {
+        SCOPED_TRACE(c.Form);
+        Start_With(Small_Roster());
+        Choose("mnuView", "mnuViewTeamRatings"); // open, but not the active window
+        Choose("mnuEdit", c.Entry);
+        ASSERT_EQ(Window->Workspace->currentSubWindow()->widget()->objectName(), c.Form);
+        ASSERT_TRUE(Enabled_In("mnuFile", "mnuFileSaveWindowAsHTML"));
+        DialogHook::Messages.clear();
+        CommonDialog::ShownLog.clear();
+
+        Save_As_Html("refused.html");
+        ASSERT_EQ(CommonDialog::ShownLog.size(), 1u) << "the dialog comes first";
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].Text,
+                  QStringLiteral("Sorry, this window does not support saving to HTML."));
+        EXPECT_EQ(Messages()[0].Title, QStringLiteral("Sorry!"));
+        EXPECT_EQ(Messages()[0].Icon, MessageIcon::Information);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("refused.html"))));
+        EXPECT_EQ(Window->State.HtmlFileName, Path("refused.html"));
+
+        // The next use proposes the name chosen this time.
+        CommonDialog::Queue_Cancel();
+        Choose("mnuFile", "mnuFileSaveWindowAsHTML");
+        ASSERT_EQ(CommonDialog::ShownLog.size(), 2u);
+        EXPECT_EQ(CommonDialog::ShownLog[1].FileName, "refused.html");
+        EXPECT_EQ(CommonDialog::ShownLog[1].InitDir, Program_Folder());
+    }
+}
+
 TEST_F(SaveWindowAsHtml, ReplacesALongerFileWhole)
 {
     Write("teams.html", std::string(100000, 'x'));
