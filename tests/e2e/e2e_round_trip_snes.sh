@@ -14,13 +14,5 @@ copy="$Work/images/copy.smc"
 Round_Trip "$copy" league 28
 Exit_Program
 
-expected="html=
-rom=$copy
-trs=
-grv=$Work/rosters/league-again.grv"
-actual=$(Files_Section "$AppDir/grvkit99.ini")
-[ "$actual" = "$expected" ] || Fail "settings after the round trip:
-$actual
-expected:
-$expected"
+Expect_Settings_After_Round_Trip "$copy"
 echo "PASS: the SNES Gridvane roster came back from the exported image unchanged"

@@ -37,3 +37,19 @@ Round_Trip()
     Save_Data_File "$again"
     Same_Files "$first" "$again" "$name: the roster read back from the exported image"
 }
+
+# After one round trip into the copy $1 and the program's exit: the settings
+# file remembers the copy as the last image and the second data file.
+Expect_Settings_After_Round_Trip()
+{
+    local expected="html=
+rom=$1
+trs=
+grv=$Work/rosters/league-again.grv"
+    local actual
+    actual=$(Files_Section "$AppDir/grvkit99.ini")
+    [ "$actual" = "$expected" ] || Fail "settings after the round trip:
+$actual
+expected:
+$expected"
+}
