@@ -43,12 +43,7 @@ ProgramState Mapped_State(int16_t code, const std::string& path)
     ProgramState state;
     state.TeamCount = Read_Rom_Roster(state, code, state.Teams, RomImage::Load(path), false, 1);
     state.CurrentEdition = code;
-    for (int row = 0; row < WizardSlotCount; ++row) {
-        const int e = EditionTeamIndex(code, row);
-        if (e >= 0 && e < state.TeamCount)
-            state.Teams[static_cast<std::size_t>(e)].EditionSlot[static_cast<std::size_t>(code)] =
-                static_cast<int16_t>(row);
-    }
+    Map_Every_Team_To_Its_Row(state, code);
     return state;
 }
 

@@ -115,12 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     // The export works in image itself; a refused one is checked against the
     // input's image laid out again.
     state.CurrentEdition = Edition;
-    for (int row = 0; row < WizardSlotCount; ++row) {
-        const int e = EditionTeamIndex(Edition, row);
-        if (e >= 0 && e < state.TeamCount)
-            state.Teams[static_cast<std::size_t>(e)].EditionSlot[Edition] =
-                static_cast<int16_t>(row);
-    }
+    Map_Every_Team_To_Its_Row(state, Edition);
     const std::size_t sizeBefore = image.Size();
     try {
         Write_Rom_Roster(state, Edition, image, {});

@@ -44,14 +44,7 @@ class EditionSuite : public ::testing::TestWithParam<int16_t>
     // Every program team on the wizard row of the image team with its index.
     void Map_All_To_Themselves(ProgramState& state) const
     {
-        for (TeamRecord& team : state.Teams)
-            team.EditionSlot[static_cast<std::size_t>(Code)] = -1;
-        for (int row = 0; row < WizardSlotCount; ++row) {
-            const int e = EditionTeamIndex(Code, row);
-            if (e >= 0 && e < state.TeamCount)
-                state.Teams[static_cast<std::size_t>(e)]
-                    .EditionSlot[static_cast<std::size_t>(Code)] = static_cast<int16_t>(row);
-        }
+        Map_Every_Team_To_Its_Row(state, Code);
     }
 
     RomImage Exported(const ProgramState& state) const

@@ -669,15 +669,7 @@ TEST_F(ImageCommands, AutoDetectionTakesEveryEditionThroughBothCommands)
         const std::vector<TeamRecord> imported = Without_Mapping(w.State);
 
         // An import leaves every team on the first row; the extra teams stay off.
-        for (TeamRecord& team : w.State.Teams)
-            team.EditionSlot[static_cast<std::size_t>(edition->Code)] = -1;
-        for (int row = 0; row < WizardSlotCount; ++row) {
-            const int e = EditionTeamIndex(edition->Code, row);
-            if (e >= 0)
-                w.State.Teams[static_cast<std::size_t>(e)]
-                    .EditionSlot[static_cast<std::size_t>(edition->Code)] =
-                    static_cast<int16_t>(row);
-        }
+        Map_Every_Team_To_Its_Row(w.State, edition->Code);
         Wizard_Finishes();
         Export("league.img");
         EXPECT_EQ(w.State.CurrentEdition, edition->Code);
