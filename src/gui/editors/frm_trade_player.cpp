@@ -51,7 +51,7 @@ frmTradePlayer::frmTradePlayer(ProgramState& state, QWidget* parent)
     setWindowTitle(QStringLiteral("Trade Player"));
     Apply_Form_Font(*this);
     // The outer size, frame and title bar included.
-    Set_Outer_Size(*this, QSize(OuterWidth, OuterHeight));
+    Set_Outer_Size(*this, QSize(OuterWidth, OuterHeight), [this] { Centre_On_Screen(*this); });
 
     QFont bold = font();
     bold.setBold(true);

@@ -1,9 +1,10 @@
 #include "platform/outer_size.h"
 
 #include <QEvent>
-#include <QRect>
 #include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 namespace grv {
 namespace {
@@ -15,7 +16,8 @@ namespace {
 class OuterSizeFit : public QObject
 {
   public:
-    OuterSizeFit(QWidget& window, QSize outer) : QObject(&window), Window(window), Outer(outer)
+    OuterSizeFit(QWidget& window, QSize outer, std::function<void()> fitted)
+        : QObject(&window), Window(window), Outer(outer), Fitted(std::move(fitted))
     {
         window.installEventFilter(this);
     }
@@ -51,10 +53,9 @@ class OuterSizeFit : public QObject
             return;
         }
         Stop();
-        QRect outer(Window.frameGeometry().topLeft(), Outer);
-        outer.moveCenter(Window.frameGeometry().center());
         Window.resize(Outer.shrunkBy(frame));
-        Window.move(outer.topLeft());
+        if (Fitted)
+            Fitted();
     }
 
     void Stop()
@@ -65,14 +66,15 @@ class OuterSizeFit : public QObject
 
     QWidget& Window;
     QSize Outer;
+    std::function<void()> Fitted;
 };
 
 } // namespace
 
-void Set_Outer_Size(QWidget& window, QSize outer, QMargins usualFrame)
+void Set_Outer_Size(QWidget& window, QSize outer, std::function<void()> fitted, QMargins usualFrame)
 {
     window.resize(outer.shrunkBy(usualFrame));
-    new OuterSizeFit(window, outer);
+    new OuterSizeFit(window, outer, std::move(fitted));
 }
 
 } // namespace grv

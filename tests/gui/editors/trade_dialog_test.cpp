@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <functional>
 
 namespace grv::dialogs_test {
@@ -63,11 +64,15 @@ TEST_F(TradeDialogTest, ItsOuterSizeIsTheFormsWithTheFrameIncluded)
         EXPECT_TRUE(trade.Frame1->rect().contains(child->geometry()))
             << child->objectName().toStdString();
 
-    // Then the frame the window manager gives it is taken off the outer size.
+    // Then the frame the window manager gives it is taken off the outer size,
+    // and the dialog is centred on the screen as framed.
     trade.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return trade.frameGeometry().size() == outer; }))
         << trade.frameGeometry().width() << " x " << trade.frameGeometry().height();
     EXPECT_NE(trade.frameGeometry().size(), trade.size());
+    const QPoint offCentre =
+        trade.frameGeometry().center() - trade.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
 }
 
 TEST_F(TradeDialogTest, LoadListsTheTeamsSortedAndThePlayersOfTheFirst)
