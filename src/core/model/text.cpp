@@ -199,9 +199,9 @@ double Decimal_Value(std::string_view number)
     if (number.front() == '-' || number.front() == '+')
         number.remove_prefix(1);
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                              std::chars_format::general);
-    (void)end;
+    const std::errc error = std::from_chars(number.data(), number.data() + number.size(), value,
+                                            std::chars_format::general)
+                                .ec;
     if (error == std::errc::result_out_of_range)
         value = Beyond_Largest(number) ? std::numeric_limits<double>::max() : 0.0;
     else if (error != std::errc{})

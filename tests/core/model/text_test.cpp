@@ -118,7 +118,8 @@ TEST(Strict_Int16, WholeTextOrNothing)
         ASSERT_TRUE(r.has_value()) << text;
         EXPECT_EQ(*r, value) << text;
     }
-    for (const char* bad : {"", " ", "abc", "2abc", "99999", "32768", "-32769", "1 2", "-", "."})
+    for (const char* bad : {"", " ", "abc", "2abc", "99999", "32768", "-32769", "1 2", "-", ".",
+                            "1e400", "-1e400", "inf"})
         EXPECT_FALSE(Strict_Int16(bad).has_value()) << bad;
 }
 
