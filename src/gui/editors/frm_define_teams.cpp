@@ -74,14 +74,17 @@ frmDefineTeams::frmDefineTeams(ProgramState& state, QWidget* owner)
     lblTeam = row(0, "lblTeam", "Team:", cmbTeams, "cmbTeams");
     txtCity = new QLineEdit(Frame1);
     lblCity = row(1, "lblCity", "City:", txtCity, "txtCity");
+    Hold_Stored_Texts(*txtCity);
     txtName = new QLineEdit(Frame1);
     lblName = row(2, "lblName", "Name:", txtName, "txtName");
+    Hold_Stored_Texts(*txtName);
     txtAbbreviation = new QLineEdit(Frame1);
     lblAbbreviation =
         row(3, "lblAbbreviation", "Abbreviation:", txtAbbreviation, "txtAbbreviation");
     Limit_Typed_Length(*txtAbbreviation, AbbreviationLength);
     txtSchedule = new QLineEdit(Frame1);
     lblSchedule = row(4, "lblSchedule", "Schedule Name:", txtSchedule, "txtSchedule");
+    Hold_Stored_Texts(*txtSchedule);
 
     cmdApply = new QPushButton(QStringLiteral("Apply"), this);
     cmdApply->setObjectName(QStringLiteral("cmdApply"));
