@@ -3,6 +3,7 @@
 #include "model/roster.h"
 #include "model/team_definitions.h"
 #include "model/team_lists.h"
+#include "platform/button_roles.h"
 #include "platform/form_look.h"
 #include "platform/message_box.h"
 #include "platform/text_conversion.h"
@@ -90,10 +91,10 @@ frmDefineTeams::frmDefineTeams(ProgramState& state, QWidget* owner)
     cmdApply->setObjectName(QStringLiteral("cmdApply"));
     cmdApply->setGeometry(FrameLeft + FrameWidth - 2 * ButtonWidth - 6, ButtonY, ButtonWidth,
                           ButtonHeight);
-    cmdApply->setDefault(true);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(FrameLeft + FrameWidth - ButtonWidth, ButtonY, ButtonWidth, ButtonHeight);
+    Set_Button_Roles(*this, cmdApply, cmdOK);
 
     connect(cmbTeams, &QComboBox::activated, this, [this] { cmbTeams_Click(); });
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });

@@ -257,7 +257,7 @@ void frmRosters::Build_Controls()
     // OK is the window's cancel button: Esc presses it without taking the focus.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] { cmdOK_Click(); });
+    connect(escape, &QShortcut::activated, cmdOK, &QPushButton::click);
 
     // The form's size is the window's outer size, frame and title bar included.
     resize(Twips_To_Pixels(WidthTwips), Twips_To_Pixels(HeightTwips));

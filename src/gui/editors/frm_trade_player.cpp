@@ -2,6 +2,7 @@
 
 #include "model/team_lists.h"
 #include "model/trades.h"
+#include "platform/button_roles.h"
 #include "platform/form_look.h"
 #include "platform/list_box.h"
 #include "platform/outer_size.h"
@@ -83,6 +84,8 @@ frmTradePlayer::frmTradePlayer(ProgramState& state, QWidget* parent)
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(FrameX + FrameWidth - ButtonWidth, ButtonY, ButtonWidth, ButtonHeight);
+    // No default button: Enter in the lists trades nothing.
+    Set_Button_Roles(*this, nullptr, cmdCancel);
 
     connect(cmbTeams, &QComboBox::activated, this, [this] { cmbTeams_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
