@@ -114,6 +114,19 @@ void RomImage::Apply(const ImagePatch& patch)
         Bytes_.replace(change.Offset, change.Bytes.size(), change.Bytes);
 }
 
+ImagePatch RomImage::Apply_Undoable(const ImagePatch& patch)
+{
+    for (const ImagePatch::Change& change : patch.Changes())
+        Check_Range(change.Offset, change.Bytes.size());
+    patch.Check_Overlaps();
+    ImagePatch undo;
+    for (const ImagePatch::Change& change : patch.Changes())
+        undo.Write(change.Offset, Bytes_.substr(change.Offset, change.Bytes.size()), change.What);
+    for (const ImagePatch::Change& change : patch.Changes())
+        Bytes_.replace(change.Offset, change.Bytes.size(), change.Bytes);
+    return undo;
+}
+
 void ImagePatch::Write(std::size_t offset, std::string bytes, std::string what)
 {
     Changes_.push_back({offset, std::move(bytes), std::move(what)});

@@ -100,6 +100,10 @@ class RomImage
     // ImageError and changes nothing.
     void Apply(const ImagePatch& patch);
 
+    // Apply, giving back the bytes the changes replaced as a patch that
+    // undoes them: cheaper than a copy of a whole image kept for a refusal.
+    ImagePatch Apply_Undoable(const ImagePatch& patch);
+
   private:
     void Check_Range(std::size_t offset, std::size_t length) const;
 

@@ -172,12 +172,16 @@ void Write_Rom_Roster(const ProgramState& state, int16_t edition, RomImage& imag
     const std::vector<TeamRecord> romTeams =
         Prepare_Rom_Teams(state, edition, std::move(reread), warn);
     // The edition only gathers its changes; they are made once all of them
-    // are known and, in a copy, read back as written, so a refused export
-    // leaves the image as it was.
-    RomImage patched = image;
-    patched.Apply(e->Write(romTeams, state.GeneralInformation, image));
-    Check_Read_Back(*e, patched, romTeams, state.GeneralInformation);
-    image = std::move(patched);
+    // are known, and undone unless the image reads back as written, so a
+    // refused export leaves the image as it was.
+    const ImagePatch undo =
+        image.Apply_Undoable(e->Write(romTeams, state.GeneralInformation, image));
+    try {
+        Check_Read_Back(*e, image, romTeams, state.GeneralInformation);
+    } catch (...) {
+        image.Apply(undo);
+        throw;
+    }
 }
 
 } // namespace grv

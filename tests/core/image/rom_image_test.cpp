@@ -111,6 +111,24 @@ TEST(RomImage, APatchIsAppliedWholeOrNotAtAll)
     EXPECT_EQ(image.Bytes(), "abc.\x12\x34");
 }
 
+TEST(RomImage, AnUndoablePatchGivesBackWhatItReplaced)
+{
+    RomImage image(std::string("abcdefgh"));
+    ImagePatch patch;
+    patch.Write(6, "XY", "the end");
+    patch.Write(1, "123", "the middle");
+    const ImagePatch undo = image.Apply_Undoable(patch);
+    EXPECT_EQ(image.Bytes(), "a123efXY");
+    image.Apply(undo);
+    EXPECT_EQ(image.Bytes(), "abcdefgh");
+
+    ImagePatch overlapping;
+    overlapping.Write(0, "zz", "the first");
+    overlapping.Write(1, "zz", "the second");
+    EXPECT_THROW(image.Apply_Undoable(overlapping), ImageError);
+    EXPECT_EQ(image.Bytes(), "abcdefgh");
+}
+
 // Writes that share a byte, or reach a region kept for reading, are refused
 // naming both, and nothing is written.
 TEST(RomImage, APatchThatWouldWriteOverItselfOrAProtectedRegionIsRefused)
