@@ -6,6 +6,7 @@
 #include "core/image/edition_test_support.h"
 #include "fixtures/edition_fixtures.h"
 #include "image/editions.h"
+#include "image/image_routines.h"
 #include "image/roster_writer.h"
 #include "model/byte_order.h"
 #include "model/tables.h"
@@ -54,6 +55,41 @@ std::string Refusal(const ProgramState& state, int16_t edition, const RomImage& 
                           [&](RomImage& target) { Write_Rom_Roster(state, edition, target, {}); });
 }
 
+std::string Be32(uint32_t value)
+{
+    std::string bytes;
+    Append_Long_Be(bytes, value);
+    return bytes;
+}
+
+// Gives every player of the teams on a wizard row a name so long that the
+// player texts, laid from start with the other teams' as they are, end
+// exactly at end.
+void Fill_Player_Texts(ProgramState& state, std::size_t start, std::size_t end)
+{
+    const int16_t edition = state.CurrentEdition;
+    const int perTeam = Players_Per_Team(edition);
+    std::vector<PlayerRecord*> filled;
+    std::size_t kept = 0;
+    for (int i = 0; i < state.TeamCount * perTeam; ++i) {
+        TeamRecord& team = state.Teams[static_cast<std::size_t>(i / perTeam)];
+        PlayerRecord& player = team.Players[static_cast<std::size_t>(Roster_Slot(edition, i))];
+        if (team.EditionSlot[static_cast<std::size_t>(edition)] >= 0)
+            filled.push_back(&player);
+        else
+            kept += Make_Player_Text(player).size();
+    }
+    const std::size_t room = end - start - kept;
+    for (PlayerRecord* p : filled) {
+        p->FirstName = "a";
+        p->LastName = std::string(room / filled.size() - 2, 'Q');
+    }
+    filled.front()->LastName += std::string(room % filled.size(), 'Q');
+}
+
+// Even, and 100 bytes before the Sega Gridvane III schedule names.
+constexpr uint32_t Sega3TextsEnd = 0x12806E - 100 - 0x12806E % 2;
+
 // NES: the team-text pointers lie at 0x1FC50, the abbreviation pointers at
 // 0x1FC10; both take offset - 0x14010.
 constexpr std::size_t NesAbbreviationPointers = 0x1FC10;
@@ -71,6 +107,7 @@ TEST(DamagedImage, WritesThatWouldLandOnATableOrOnEachOtherAreRefused)
         int16_t Edition;
         std::vector<Poke> Pokes;
         std::vector<const char*> Mentions; // all of them
+        void (*Change)(ProgramState&) = nullptr;
     };
     const std::vector<Case> cases = {
         {"team-text entry 0 at the last byte of its own table",
@@ -106,11 +143,22 @@ TEST(DamagedImage, WritesThatWouldLandOnATableOrOnEachOtherAreRefused)
          EditionSnes1,
          {{0x7000 + 2 * 29, Le(0x7FF0)}},
          {"team texts end before they start"}},
+        // The end of the player texts moved to just before the schedule
+        // names, and texts long enough to reach it: the ratings that follow
+        // them would land on the names.
+        {"Sega Gridvane III player texts ending by the schedule names",
+         EditionSega3,
+         {{0x25210 + 4 * 1184, Be32(Sega3TextsEnd)}},
+         {"the player ratings", "the schedule names"},
+         [](ProgramState& state) { Fill_Player_Texts(state, 0x26494, Sega3TextsEnd); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         const RomImage image = Poked(c.Edition, c.Pokes);
-        const std::string message = Refusal(Mapped_State(image, c.Edition), c.Edition, image);
+        ProgramState state = Mapped_State(image, c.Edition);
+        if (c.Change)
+            c.Change(state);
+        const std::string message = Refusal(state, c.Edition, image);
         for (const char* mention : c.Mentions)
             EXPECT_NE(message.find(mention), std::string::npos) << message;
     }
