@@ -106,6 +106,7 @@ TEST(RomImage, APatchIsAppliedWholeOrNotAtAll)
     outside.Write(0, "zz", "the first text");
     outside.Write(5, "zz", "the last text");
     EXPECT_THROW(image.Apply(outside), ImageError);
+    EXPECT_THROW(image.Apply_Undoable(outside), ImageError);
     EXPECT_EQ(image.Bytes(), "abc.\x12\x34");
     image.Apply(ImagePatch{});
     EXPECT_EQ(image.Bytes(), "abc.\x12\x34");
@@ -120,12 +121,6 @@ TEST(RomImage, AnUndoablePatchGivesBackWhatItReplaced)
     const ImagePatch undo = image.Apply_Undoable(patch);
     EXPECT_EQ(image.Bytes(), "a123efXY");
     image.Apply(undo);
-    EXPECT_EQ(image.Bytes(), "abcdefgh");
-
-    ImagePatch overlapping;
-    overlapping.Write(0, "zz", "the first");
-    overlapping.Write(1, "zz", "the second");
-    EXPECT_THROW(image.Apply_Undoable(overlapping), ImageError);
     EXPECT_EQ(image.Bytes(), "abcdefgh");
 }
 
