@@ -21,7 +21,7 @@ void Make_Placeholder(PlayerRecord& player, int romTeam, int slot)
 }
 
 // A team text as every edition gives it back: its letters in one case, its
-// blanks left out (an edition may trim or split at them) and "\\" and "_", the
+// blanks left out (an edition may trim or split at them) and "\" and "_", the
 // stand-ins some images keep for ".", taken as ".".
 std::string Text_Key(std::string_view text)
 {
@@ -59,7 +59,9 @@ void Check_Read_Back(const EditionInfo& e, const RomImage& patched,
         // The writer of an image with several rosters writes its last one.
         read = e.Read(patched, &readInfo, e.RosterChoices, {});
     } catch (const ImageError& error) {
-        Refuse_Read_Back(error.what());
+        throw ImageError("The export was refused, since the game image would not read back after "
+                         "it. " +
+                         std::string(error.what()));
     }
     if (read.size() != romTeams.size())
         Refuse_Read_Back("the number of teams");
