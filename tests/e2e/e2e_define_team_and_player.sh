@@ -129,7 +129,8 @@ Expected_Roster()
         Text ''
         for level in $(seq 0 12); do Word 0; done
     done
-    for level in $(seq 1 9); do Word 0; done
+    # A new team is exported into no edition until it is placed.
+    for level in $(seq 1 9); do Word -1; done
 }
 Expected_Roster >"$Work/expected"
 size=$(stat -c %s "$Work/expected")

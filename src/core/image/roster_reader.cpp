@@ -87,6 +87,22 @@ int16_t Read_Rom_Roster(ProgramState& state, int16_t edition, std::vector<TeamRe
                            rosterChoice, notice);
 }
 
+void Place_Imported_Teams(std::vector<TeamRecord>& roster, int16_t edition)
+{
+    for (TeamRecord& team : roster)
+        team.EditionSlot = Unplaced_Edition_Slots();
+    // Rows of the editions without a reader stand for no image team.
+    const EditionInfo* info = Find_Edition(edition);
+    if (info == nullptr || info->Read == nullptr)
+        return;
+    const auto e = static_cast<std::size_t>(edition);
+    for (int slot = 0; slot < WizardSlotCount; ++slot) {
+        const int team = EditionTeamIndex(edition, slot);
+        if (team >= 0 && team < static_cast<int>(roster.size()))
+            roster[static_cast<std::size_t>(team)].EditionSlot[e] = static_cast<int16_t>(slot);
+    }
+}
+
 std::string Proper_Case(std::string_view text)
 {
     std::string out(text);

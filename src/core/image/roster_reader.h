@@ -32,6 +32,12 @@ int16_t Read_Rom_Roster(ProgramState& state, int16_t edition, std::vector<TeamRe
                         const RomImage& image, bool skipGeneralInformation, int16_t rosterChoice,
                         const ImageNotice& notice = {});
 
+// What an import leaves in EditionSlot: for the edition read, each team's
+// slot is the wizard row of the image team it was read from, so that an
+// untouched roster exports back in place; a team no row stands for (the free
+// agents and old-timers) and every other edition get NoEditionSlot.
+void Place_Imported_Teams(std::vector<TeamRecord>& roster, int16_t edition);
+
 // Lower-cases the text and upper-cases its first character and every one that
 // follows a "." or a blank: "l.a." -> "L.A.", "o'brien" -> "O'brien".
 std::string Proper_Case(std::string_view text);

@@ -30,6 +30,18 @@ struct PlayerRecord
 // used as the index, and is never stored or read.
 using EditionSlotArray = std::array<int16_t, EditionCount + 1>;
 
+// The wizard slot of a team that is not exported.
+constexpr int16_t NoEditionSlot = -1;
+
+// The slots of a team nobody has placed yet: it is exported into no edition.
+constexpr EditionSlotArray Unplaced_Edition_Slots()
+{
+    EditionSlotArray unplaced{}; // element 0 stays 0, as a record read from a file has it
+    for (int edition = 1; edition <= EditionCount; ++edition)
+        unplaced[static_cast<std::size_t>(edition)] = NoEditionSlot;
+    return unplaced;
+}
+
 struct TeamRecord
 {
     std::string City;
@@ -37,7 +49,7 @@ struct TeamRecord
     std::string Abbreviation;
     std::string ScheduleName;
     std::array<PlayerRecord, SlotCount> Players{};
-    EditionSlotArray EditionSlot{};
+    EditionSlotArray EditionSlot{}; // New, Define Teams and an import set their own
 
     bool operator==(const TeamRecord&) const = default;
 };
@@ -70,6 +82,18 @@ struct RatingScaleRecord
 
 using RatingScaleArray = std::array<RatingScaleRecord, PositionCount>;
 
-inline int Slot_Of(int position, int depth) { return position * DepthCount + depth; }
+// A blank team as New and Define Teams make it: no texts, every player slot
+// empty, exported nowhere until the user places it.
+inline TeamRecord Unplaced_Team()
+{
+    TeamRecord team;
+    team.EditionSlot = Unplaced_Edition_Slots();
+    return team;
+}
+
+inline int Slot_Of(int position, int depth)
+{
+    return position * DepthCount + depth;
+}
 
 } // namespace grv

@@ -13,15 +13,35 @@ CalendarDate Today()
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+GeneralInformationRecord New_General_Information(const CalendarDate& today)
+{
+    GeneralInformationRecord info;
+    info.Credits = "ANONYMOUS";
+    Set_Year(info, std::to_string(today.Year));
+    info.Month = static_cast<int16_t>(today.Month);
+    info.Day = static_cast<int16_t>(today.Day);
+    return info;
+}
+
 void New_Roster(ProgramState& state, const CalendarDate& today)
 {
-    state.Teams.assign(1, TeamRecord{});
+    state.Teams.assign(1, Unplaced_Team());
     state.TeamCount = 0;
     state.DataFileName.clear();
-    state.GeneralInformation.Credits = "ANONYMOUS";
-    Set_Year(state.GeneralInformation, std::to_string(today.Year));
-    state.GeneralInformation.Month = static_cast<int16_t>(today.Month);
-    state.GeneralInformation.Day = static_cast<int16_t>(today.Day);
+    state.GeneralInformation = New_General_Information(today);
+}
+
+void Replace_Roster(ProgramState& state, ReadRoster read)
+{
+    New_Roster(state);
+    // A roster without teams holds New's one blank record, whatever the read left.
+    if (read.TeamCount <= 0 || read.Teams.empty()) {
+        read.TeamCount = 0;
+        read.Teams.assign(1, Unplaced_Team());
+    }
+    state.Teams = std::move(read.Teams);
+    state.TeamCount = read.TeamCount;
+    state.GeneralInformation = std::move(read.GeneralInformation);
 }
 
 void Swap_Players(PlayerRecord& a, PlayerRecord& b)
@@ -60,6 +80,9 @@ std::string Left_Of_Last(std::string_view text, std::string_view separator)
     return std::string(text.substr(0, p));
 }
 
-std::string Team_Display_Text(const TeamRecord& team) { return team.City + " " + team.Name; }
+std::string Team_Display_Text(const TeamRecord& team)
+{
+    return team.City + " " + team.Name;
+}
 
 } // namespace grv

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grv {
 
@@ -19,10 +20,29 @@ struct CalendarDate
 // Today's local date.
 CalendarDate Today();
 
+// The general information New leaves: "ANONYMOUS", dated today.
+GeneralInformationRecord New_General_Information(const CalendarDate& today);
+
 // Empties the roster: one blank team, TeamCount 0, no data file, "ANONYMOUS"
 // dated today. Everything else in the state is kept.
 void New_Roster(ProgramState& state, const CalendarDate& today);
-inline void New_Roster(ProgramState& state) { New_Roster(state, Today()); }
+inline void New_Roster(ProgramState& state)
+{
+    New_Roster(state, Today());
+}
+
+// A roster read whole, aside from the one in use.
+struct ReadRoster
+{
+    std::vector<TeamRecord> Teams;
+    int16_t TeamCount = 0;
+    GeneralInformationRecord GeneralInformation;
+};
+
+// Puts a roster read whole in place of the current one, as New followed by
+// the read leaves it: no data file, then the read's teams, count and general
+// information. Teams keeps at least the one blank record.
+void Replace_Roster(ProgramState& state, ReadRoster read);
 
 void Swap_Players(PlayerRecord& a, PlayerRecord& b);
 

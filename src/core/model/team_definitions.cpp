@@ -52,12 +52,10 @@ const char* Refusal_Title(TeamRefusal refusal)
 int Add_Team(ProgramState& state, const TeamTexts& texts)
 {
     const int index = Team_Total(state);
-    if (index == 0 && !state.Teams.empty()) {
-        state.Teams.resize(1); // the empty roster's blank record becomes the first team
-    } else {
-        state.Teams.resize(index);
-        state.Teams.emplace_back();
-    }
+    // With no team yet, the empty roster's one blank record becomes the first
+    // team; it is made afresh, so that it too is exported nowhere until placed.
+    state.Teams.resize(index);
+    state.Teams.push_back(Unplaced_Team());
     Change_Team_Texts(state, index, texts);
     state.TeamCount = static_cast<int16_t>(index + 1);
     return index;

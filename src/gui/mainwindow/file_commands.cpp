@@ -155,15 +155,16 @@ void frmMain::mnuFileNew_Click()
 
 void frmMain::mnuFileOpen_Click()
 {
-    // The roster is emptied before the dialog, whatever the dialog brings.
-    mnuFileNew_Click();
+    // The roster in use stays until the file has been read whole: a Cancel or
+    // a file that cannot be read loses nothing.
     Run_Dialog_Command({.Filter = DataFileFilter}, [this](const std::string& path) {
-        const DataFileResult read = Open_Data_File(State, path);
-        if (!read) {
-            Show_Cannot_Open(path, read.Cause, this);
+        ProgramState read;
+        const DataFileResult result = Open_Data_File(read, path);
+        if (!result) {
+            Show_Cannot_Open(path, result.Cause, this);
             return;
         }
-        Data_File_Opened(path);
+        Data_File_Opened(path, std::move(read));
     });
 }
 
@@ -187,8 +188,10 @@ void frmMain::mnuFileSaveAs_Click()
     });
 }
 
-void frmMain::Data_File_Opened(const std::string& path)
+void frmMain::Data_File_Opened(const std::string& path, ProgramState read)
 {
+    Replace_Roster(State,
+                   {std::move(read.Teams), read.TeamCount, std::move(read.GeneralInformation)});
     Add_Recent_File(*Store, path);
     Update_Recent_Menu();
     State.DataFileName = path;
@@ -208,18 +211,19 @@ void frmMain::mnuFileRecent_Click(int index)
         Update_Recent_Menu();
         return;
     }
-    DataFileResult read;
+    ProgramState read;
+    DataFileResult result;
     try {
-        read = Open_Data_File(State, path);
+        result = Open_Data_File(read, path);
     } catch (const std::exception& failure) {
         Report_Failure(path, failure.what(), this);
         return;
     }
-    if (read) {
-        Data_File_Opened(path);
+    if (result) {
+        Data_File_Opened(path, std::move(read));
         return;
     }
-    Show_Cannot_Open(path, read.Cause, this);
+    Show_Cannot_Open(path, result.Cause, this);
     Remove_Recent_File(*Store, index);
     Update_Recent_Menu();
 }

@@ -145,9 +145,10 @@ class frmMain : public QMainWindow
     QAction* mnuHelpAbout = nullptr;
 
   signals:
-    // The roster was emptied or replaced (New, which Open and Import run
-    // first, an Open, a recent entry read, an import). A window that holds
-    // rows of the roster must drop them unwritten: they belong to the old one.
+    // The roster was emptied or replaced (New, an Open or a recent entry
+    // read, an import read), never by a command that was cancelled or failed.
+    // A window that holds rows of the roster must drop them unwritten: they
+    // belong to the old one.
     void Roster_Replaced();
 
   protected:
@@ -160,9 +161,9 @@ class frmMain : public QMainWindow
     void Build_Menus();
     void Fit_Frame();
     void Prepare_File_Dialog(const FileDialogSetup& setup);
-    // A data file read into the roster: it heads the recent list and is the
-    // file Save writes.
-    void Data_File_Opened(const std::string& path);
+    // A data file read whole into read: it replaces the roster, heads the
+    // recent list and is the file Save writes.
+    void Data_File_Opened(const std::string& path, ProgramState read);
     // Path of a file in the program's folder.
     std::string Program_File(const std::string& name) const;
 

@@ -100,8 +100,9 @@ std::optional<int16_t> Ask_Roster(int16_t rosterChoices, QWidget* parent)
 
 void frmMain::mnuFileImportData_Click()
 {
-    // The roster is emptied before the dialog, whatever the dialog brings.
-    mnuFileNew_Click();
+    // The roster in use stays until the image has been read whole: a Cancel,
+    // at the dialog or at the roster prompt, or an image that cannot be read
+    // loses nothing.
     const FileDialogSetup setup{
         .Filter = std::string(ImageFileFilter),
         .FilterIndex = 0,
@@ -136,14 +137,14 @@ void frmMain::mnuFileImportData_Click()
             return;
         }
 
-        // Read aside: only a whole roster replaces the empty one.
-        std::vector<TeamRecord> teams;
-        GeneralInformationRecord information = State.GeneralInformation;
-        const int16_t count =
-            Read_Rom_Roster(edition, teams, image, &information, rosterChoice, Notice_Box(this));
-        State.Teams = std::move(teams);
-        State.TeamCount = count;
-        State.GeneralInformation = std::move(information);
+        // Read aside, over the general information New would leave, which
+        // the image's own overlays.
+        ReadRoster read;
+        read.GeneralInformation = New_General_Information(Today());
+        read.TeamCount = Read_Rom_Roster(edition, read.Teams, image, &read.GeneralInformation,
+                                         rosterChoice, Notice_Box(this));
+        Place_Imported_Teams(read.Teams, edition);
+        Replace_Roster(State, std::move(read));
         emit Roster_Replaced();
     });
 }

@@ -10,16 +10,25 @@
 
 namespace grv {
 
+// A list shown for a roster that has been replaced would rate teams that are
+// gone (and Save Window as HTML would write them), so it refills as its load
+// does. Edits within the roster still show only when the list says so.
 void frmMain::mnuViewTeamRatings_Click()
 {
-    Show_Child_Window(*Workspace, QStringLiteral("frmTeamRatings"),
-                      [this] { return new frmTeamRatings(State); });
+    Show_Child_Window(*Workspace, QStringLiteral("frmTeamRatings"), [this] {
+        auto* list = new frmTeamRatings(State);
+        connect(this, &frmMain::Roster_Replaced, list, &frmTeamRatings::Refill);
+        return list;
+    });
 }
 
 void frmMain::mnuViewPlayerRatings_Click()
 {
-    Show_Child_Window(*Workspace, QStringLiteral("frmPlayerRatings"),
-                      [this] { return new frmPlayerRatings(State); });
+    Show_Child_Window(*Workspace, QStringLiteral("frmPlayerRatings"), [this] {
+        auto* list = new frmPlayerRatings(State);
+        connect(this, &frmMain::Roster_Replaced, list, &frmPlayerRatings::Refill);
+        return list;
+    });
 }
 
 } // namespace grv

@@ -92,6 +92,11 @@ void frmPlayerRatings::Form_Load()
     cmbPosition_Click();
 }
 
+void frmPlayerRatings::Refill()
+{
+    Form_Load();
+}
+
 void frmPlayerRatings::Redraw_Form()
 {
     const int p = std::clamp(cmbPosition->currentIndex(), 0, PositionCount - 1);

@@ -29,6 +29,10 @@ class frmPlayerRatings : public QWidget
     // Rebuilds the list and its position headers for the chosen position.
     void Redraw_Form();
 
+    // Fills the list again as the window's load does (the quarterbacks), for
+    // a roster that has replaced the one shown.
+    void Refill();
+
     QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
     QComboBox* cmbPosition = nullptr;

@@ -74,6 +74,11 @@ void frmTeamRatings::Form_Load()
     Update_lsvTeams();
 }
 
+void frmTeamRatings::Refill()
+{
+    Form_Load();
+}
+
 void frmTeamRatings::Update_lsvTeams()
 {
     // Columns 2..12 are set again at every fill.

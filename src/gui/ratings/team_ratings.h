@@ -27,6 +27,10 @@ class frmTeamRatings : public QWidget
     // Rebuilds every row and the highlight from the roster and the rating scale.
     void Update_lsvTeams();
 
+    // Fills the list again as the window's load does, for a roster that has
+    // replaced the one shown.
+    void Refill();
+
     QGroupBox* Frame1 = nullptr;
     ListView* lsvTeams = nullptr;
     QPushButton* cmdSettings = nullptr;

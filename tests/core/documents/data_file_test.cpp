@@ -63,7 +63,22 @@ TEST(DataFile, BlankTeamTakes2126Bytes)
     const std::string bytes = Data_File_Bytes(state);
     EXPECT_EQ(bytes.size(), 14u + 2 + 2126 + 4 + 2 + 2 + 2 + 9);
     EXPECT_EQ(bytes.substr(14, 2), Le16(1));
-    EXPECT_EQ(bytes.substr(16, 2126), std::string(2126, '\0'));
+    // Texts and players all zero, then New's nine slots of a team exported nowhere.
+    EXPECT_EQ(bytes.substr(16, 2126 - 18), std::string(2126 - 18, '\0'));
+    EXPECT_EQ(bytes.substr(16 + 2126 - 18, 18), std::string(18, '\xFF'));
+}
+
+TEST(DataFile, SlotsOfZeroOpenAsTheyAre)
+{
+    ProgramState saved;
+    New_Roster(saved, {1999, 12, 31});
+    saved.Teams.assign(2, TeamRecord{}); // every slot 0, as older files hold them
+    saved.Teams[1].EditionSlot[EditionCount] = -1;
+    saved.TeamCount = 2;
+    ProgramState opened;
+    ASSERT_TRUE(Read_Data_File_Bytes(opened, Data_File_Bytes(saved)));
+    EXPECT_EQ(opened.Teams[0].EditionSlot, EditionSlotArray{});
+    EXPECT_EQ(opened.Teams[1].EditionSlot, saved.Teams[1].EditionSlot);
 }
 
 TEST(DataFile, FieldsAreStoredInOrderLittleEndian)

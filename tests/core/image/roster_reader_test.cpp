@@ -152,3 +152,53 @@ TEST(RosterReader, AFailedReadLeavesRosterAndInformationUntouched)
 
 } // namespace
 } // namespace grv
+
+namespace grv {
+namespace {
+
+// The wizard row each image team comes from, per edition, written out from
+// the rows' layout rather than looked up: 28-team editions leave rows 9 and
+// 29 empty, 30-team editions fill every row, the extra teams have none.
+int16_t Row_Of_Image_Team(int16_t edition, int team)
+{
+    const bool thirty = edition == EditionSega3 || edition == EditionSnes3;
+    if (thirty)
+        return static_cast<int16_t>(team < 30 ? team : -1);
+    return static_cast<int16_t>(team < 9 ? team : team + 1);
+}
+
+TEST(PlaceImportedTeams, EveryTeamGetsTheRowOfItsImageTeamForTheEditionReadOnly)
+{
+    for (const int16_t edition :
+         {EditionNes, EditionSega1, EditionSega2, EditionSega3, EditionSnes1, EditionSnes3}) {
+        SCOPED_TRACE(edition);
+        const bool thirty = edition == EditionSega3 || edition == EditionSnes3;
+        std::vector<TeamRecord> roster(thirty ? 32 : 28);
+        for (TeamRecord& team : roster)
+            team.EditionSlot.fill(7); // whatever the records held before
+        Place_Imported_Teams(roster, edition);
+        for (std::size_t t = 0; t < roster.size(); ++t) {
+            for (int e = 1; e <= EditionCount; ++e) {
+                const int16_t expected =
+                    e == edition ? Row_Of_Image_Team(edition, static_cast<int>(t)) : -1;
+                EXPECT_EQ(roster[t].EditionSlot[static_cast<std::size_t>(e)], expected)
+                    << "team " << t << ", edition " << e;
+            }
+        }
+    }
+}
+
+TEST(PlaceImportedTeams, AnEditionWithoutAReaderPlacesNoTeam)
+{
+    const int16_t editions[] = {0, EditionAutoDetect, EditionSnes2, EditionPsx, 10, -1};
+    for (const int16_t edition : editions) {
+        SCOPED_TRACE(edition);
+        std::vector<TeamRecord> roster(28);
+        Place_Imported_Teams(roster, edition);
+        for (const TeamRecord& team : roster)
+            EXPECT_EQ(team.EditionSlot, Unplaced_Edition_Slots());
+    }
+}
+
+} // namespace
+} // namespace grv

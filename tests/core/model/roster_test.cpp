@@ -24,7 +24,9 @@ TEST(New_Roster, EmptiesTheRosterAndKeepsTheRest)
     New_Roster(state, {2026, 12, 15});
 
     ASSERT_EQ(state.Teams.size(), 1u);
-    EXPECT_EQ(state.Teams[0], TeamRecord{});
+    EXPECT_EQ(state.Teams[0], Unplaced_Team());
+    for (int edition = 1; edition <= EditionCount; ++edition)
+        EXPECT_EQ(state.Teams[0].EditionSlot[static_cast<std::size_t>(edition)], -1) << edition;
     EXPECT_EQ(state.TeamCount, 0);
     EXPECT_EQ(state.DataFileName, "");
     EXPECT_EQ(state.GeneralInformation.Credits, "ANONYMOUS");
@@ -50,6 +52,63 @@ TEST(New_Roster, TodayHasFourDigitYear)
     EXPECT_LE(state.GeneralInformation.Month, 12);
     EXPECT_GE(state.GeneralInformation.Day, 1);
     EXPECT_LE(state.GeneralInformation.Day, 31);
+}
+
+TEST(Replace_Roster, LeavesWhatNewThenTheReadLeave)
+{
+    ProgramState state;
+    state.Teams.assign(3, TeamRecord{});
+    state.Teams[2].City = "Old";
+    state.TeamCount = 3;
+    state.DataFileName = "/tmp/old.grv";
+    state.RomFileName = "/tmp/a.nes";
+    state.RatingScale[1].DepthA = 2;
+    state.GeneralInformation.Credits = "OLD";
+
+    ReadRoster read;
+    read.Teams.assign(2, TeamRecord{});
+    read.Teams[1].City = "New";
+    read.Teams[1].EditionSlot[3] = 0; // a read slot stays as read, 0 included
+    read.TeamCount = 2;
+    read.GeneralInformation = New_General_Information({2001, 2, 3});
+    read.GeneralInformation.Credits = "READ";
+    const std::vector<TeamRecord> teams = read.Teams;
+    const GeneralInformationRecord information = read.GeneralInformation;
+
+    Replace_Roster(state, read);
+    EXPECT_EQ(state.Teams, teams);
+    EXPECT_EQ(state.TeamCount, 2);
+    EXPECT_EQ(state.GeneralInformation, information);
+    EXPECT_EQ(state.DataFileName, "");
+    EXPECT_EQ(state.RomFileName, "/tmp/a.nes");
+    EXPECT_EQ(state.RatingScale[1].DepthA, 2);
+}
+
+TEST(Replace_Roster, ARosterWithoutTeamsHoldsNewsBlankRecord)
+{
+    for (const std::size_t records : {0u, 1u}) {
+        SCOPED_TRACE(records);
+        ProgramState state;
+        state.Teams.assign(3, TeamRecord{});
+        state.TeamCount = 3;
+        ReadRoster read;
+        read.Teams.assign(records, TeamRecord{});
+        Replace_Roster(state, read);
+        EXPECT_EQ(state.TeamCount, 0);
+        ASSERT_EQ(state.Teams.size(), 1u);
+        EXPECT_EQ(state.Teams[0], Unplaced_Team());
+    }
+}
+
+TEST(New_General_Information, IsWhatNewLeaves)
+{
+    ProgramState state;
+    New_Roster(state, {1994, 9, 4});
+    EXPECT_EQ(New_General_Information({1994, 9, 4}), state.GeneralInformation);
+    EXPECT_EQ(state.GeneralInformation.Credits, "ANONYMOUS");
+    EXPECT_EQ(state.GeneralInformation.Year, "1994");
+    EXPECT_EQ(state.GeneralInformation.Month, 9);
+    EXPECT_EQ(state.GeneralInformation.Day, 4);
 }
 
 TEST(Fixed_Year, PadsOrCutsToFour)

@@ -101,7 +101,7 @@ TEST(Add_Team, TheFirstTeamOfAnEmptyRosterFillsItsBlankRecord)
     EXPECT_EQ(Add_Team(state, Texts("River", "Otters", "RIV", "OTTERS")), 0);
     EXPECT_EQ(state.TeamCount, 1);
     ASSERT_EQ(state.Teams.size(), 1u);
-    TeamRecord expected;
+    TeamRecord expected = Unplaced_Team(); // exported nowhere until placed
     expected.City = "River";
     expected.Name = "Otters";
     expected.Abbreviation = "RIV";
@@ -120,7 +120,7 @@ TEST(Add_Team, GrowsAtTheEndKeepingEveryRecord)
         EXPECT_EQ(state.Teams[i], before.Teams[i]) << i;
     EXPECT_EQ(state.Teams[3].Abbreviation, "RIVERS"); // as given: the limit is the editor's
     EXPECT_EQ(state.Teams[3].Players, TeamRecord{}.Players);
-    EXPECT_EQ(state.Teams[3].EditionSlot, EditionSlotArray{});
+    EXPECT_EQ(state.Teams[3].EditionSlot, Unplaced_Edition_Slots());
 }
 
 TEST(Change_Team_Texts, TheFourTextsOnlyAndOnlyOfThatTeam)

@@ -193,7 +193,7 @@ TEST_F(DefineTeamsTest, TheFirstTeamOfAnEmptyRosterIsTeamZero)
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(State.TeamCount, 1);
     ASSERT_EQ(State.Teams.size(), 1u);
-    TeamRecord expected;
+    TeamRecord expected = Unplaced_Team();
     expected.City = "River";
     expected.Name = "Otters";
     expected.Abbreviation = "RIV";
@@ -222,7 +222,7 @@ TEST_F(DefineTeamsTest, TeamsAddedInARowGoToTheEndOfTheRosterAndInSortedPlaceInT
     EXPECT_EQ(State.Teams[4].City, "Marrow");
     EXPECT_EQ(State.Teams[5].City, "Calder");
     EXPECT_EQ(State.Teams[5].Players, TeamRecord{}.Players);
-    EXPECT_EQ(State.Teams[5].EditionSlot, EditionSlotArray{});
+    EXPECT_EQ(State.Teams[5].EditionSlot, Unplaced_Edition_Slots());
     EXPECT_EQ(Entries(Teams()), (QStringList{NewTeam, "!Bang Team", "AB C", "Calder Cats",
                                              "harbor Gulls", "Lake City Bears", "Marrow Moles"}));
     EXPECT_EQ(Teams()->currentIndex(), 0);

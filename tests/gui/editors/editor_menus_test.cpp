@@ -219,11 +219,9 @@ TEST_P(RosterReplaced, TheEditorClosesWithoutWritingItsRows)
 
 INSTANTIATE_TEST_SUITE_P(Commands, RosterReplaced,
                          ::testing::Values(ReplacingCommand{"mnuFileNew", DialogAnswer::None},
-                                           ReplacingCommand{"mnuFileOpen", DialogAnswer::Cancel},
                                            ReplacingCommand{"mnuFileOpen", DialogAnswer::OtherFile},
-                                           ReplacingCommand{"mnuFileRecent(1)", DialogAnswer::None},
-                                           ReplacingCommand{"mnuFileImportData",
-                                                            DialogAnswer::Cancel}));
+                                           ReplacingCommand{"mnuFileRecent(1)",
+                                                            DialogAnswer::None}));
 
 TEST_F(EditorMenus, TheEditorShownRightAfterTheRosterWasReplacedIsANewOne)
 {

@@ -265,11 +265,6 @@ TEST_F(GeneralInformationCommand, ClosesUnwrittenWhenTheRosterIsEmptiedOrReplace
              CommonDialog::Queue_Answer(Path("league.grv"));
              Choose("mnuFile", "mnuFileOpen");
          }},
-        {"Open cancelled",
-         [this] {
-             CommonDialog::Queue_Cancel();
-             Choose("mnuFile", "mnuFileOpen");
-         }},
         {"recent entry", [this] { Choose("mnuFile", "mnuFileRecent(0)"); }},
     };
     for (const Case& c : cases) {

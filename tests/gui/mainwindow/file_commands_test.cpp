@@ -92,7 +92,8 @@ TEST_F(FileCommands, NewEmptiesTheRosterAndKeepsTheRest)
     w.State.RatingScale = Sample_Scale(2);
     Choose("mnuFile", "mnuFileNew");
     EXPECT_EQ(w.State.TeamCount, 0);
-    EXPECT_EQ(w.State.Teams.size(), 1u);
+    ASSERT_EQ(w.State.Teams.size(), 1u);
+    EXPECT_EQ(w.State.Teams[0].EditionSlot, Unplaced_Edition_Slots()); // exported nowhere
     EXPECT_EQ(w.State.DataFileName, "");
     EXPECT_EQ(w.State.GeneralInformation.Credits, "ANONYMOUS");
     EXPECT_EQ(w.State.RomFileName, "/images/game.bin");
@@ -121,18 +122,31 @@ TEST_F(FileCommands, OpenReadsTheFileAndPutsItFirstInTheList)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(FileCommands, OpenCancelledLeavesTheEmptyRoster)
+TEST_F(FileCommands, OpenCancelledKeepsTheRosterAndItsFile)
 {
     frmMain& w = Start();
     CommonDialog::Queue_Answer(Path("league.grv"));
     Choose("mnuFile", "mnuFileOpen");
     CommonDialog::Queue_Cancel();
     Choose("mnuFile", "mnuFileOpen");
-    EXPECT_EQ(w.State.TeamCount, 0);
-    EXPECT_EQ(w.State.DataFileName, "");
-    EXPECT_FALSE(Enabled_In("mnuFile", "mnuFileSave"));
-    EXPECT_EQ(Recent()[0], Path("league.grv"));
+    EXPECT_TRUE(Same_Roster(w.State, League));
+    EXPECT_EQ(w.State.DataFileName, Path("league.grv"));
+    EXPECT_TRUE(Enabled_In("mnuFile", "mnuFileSave"));
+    EXPECT_EQ(Recent(), (std::vector<std::string>{Path("league.grv"), "", "", ""}));
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(FileCommands, OpenReplacesTheRosterAsNewThenTheReadWould)
+{
+    frmMain& w = Start();
+    CommonDialog::Queue_Answer(Path("league.grv"));
+    Choose("mnuFile", "mnuFileOpen");
+    w.State.Teams[0].City = "Changed";
+    CommonDialog::Queue_Answer(Path("small.grv"));
+    Choose("mnuFile", "mnuFileOpen");
+    EXPECT_TRUE(Same_Roster(w.State, Sample_Roster(1)));
+    EXPECT_EQ(w.State.Teams.size(), 1u);
+    EXPECT_EQ(w.State.DataFileName, Path("small.grv"));
 }
 
 struct Unreadable
@@ -161,8 +175,8 @@ TEST_F(FileCommands, OpenRefusesWhatIsNoDataFileAndSaysWhy)
         Choose("mnuFile", "mnuFileOpen");
         ASSERT_EQ(Messages().size(), 1u);
         Expect_Cannot_Open(Messages()[0], Path(c.Name), c.Cause);
-        EXPECT_EQ(Window->State.TeamCount, 0);
-        EXPECT_EQ(Window->State.DataFileName, "");
+        EXPECT_TRUE(Same_Roster(Window->State, League));
+        EXPECT_EQ(Window->State.DataFileName, Path("league.grv"));
         EXPECT_EQ(Recent(), (std::vector<std::string>{Path("league.grv"), "", "", ""}));
     }
 }

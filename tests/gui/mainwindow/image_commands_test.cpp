@@ -16,8 +16,10 @@
 #include "platform/text_conversion.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace grv::testing {
@@ -44,7 +46,7 @@ std::vector<TeamRecord> Without_Mapping(const ProgramState& state)
 {
     std::vector<TeamRecord> teams(state.Teams.begin(), state.Teams.begin() + state.TeamCount);
     for (TeamRecord& team : teams)
-        team.EditionSlot.fill(0);
+        team.EditionSlot = EditionSlotArray{};
     return teams;
 }
 
@@ -294,8 +296,8 @@ TEST_F(ImageCommands, UnsupportedImagesAndFiltersAreRefusedByBothCommands)
         DialogHook::Messages.clear();
         Import(c.Name, c.Filter);
         Expect_Unsupported(Messages());
-        EXPECT_EQ(w.State.TeamCount, 0);
-        EXPECT_EQ(w.State.Teams.size(), 1u);
+        EXPECT_TRUE(w.State.Teams == before); // the roster in use stays
+        EXPECT_EQ(w.State.TeamCount, 28);
         EXPECT_EQ(w.State.RomFileName, Path(c.Name));
         Expect_File(c.Name, c.Bytes);
     }
@@ -314,7 +316,7 @@ TEST_F(ImageCommands, UnsupportedFiltersAnswerBeforeTheFileIsLookedAt)
         DialogHook::Messages.clear();
         Import("missing.smc", filter);
         Expect_Unsupported(Messages());
-        EXPECT_EQ(w.State.TeamCount, 0);
+        EXPECT_EQ(w.State.TeamCount, 28);
         EXPECT_EQ(w.State.RomFileName, Path("missing.smc"));
         EXPECT_FALSE(File_Exists(Path("missing.smc")));
     }
@@ -335,11 +337,12 @@ TEST_F(ImageCommands, AnImageNotOfTheChosenEditionIsReportedByBothCommands)
     EXPECT_TRUE(w.State.Teams == before);
 
     DialogHook::Messages.clear();
+    const GeneralInformationRecord information = w.State.GeneralInformation;
     Import("cut.nes", EditionNes);
     Expect_Failure(Messages(), Path("cut.nes"));
-    EXPECT_EQ(w.State.TeamCount, 0);
-    EXPECT_EQ(w.State.Teams.size(), 1u);
-    EXPECT_EQ(w.State.GeneralInformation.Credits, "ANONYMOUS");
+    EXPECT_TRUE(w.State.Teams == before);
+    EXPECT_EQ(w.State.TeamCount, 28);
+    EXPECT_EQ(w.State.GeneralInformation, information);
 }
 
 TEST_F(ImageCommands, CancelledDialogsAreSilent)
@@ -353,11 +356,10 @@ TEST_F(ImageCommands, CancelledDialogsAreSilent)
     EXPECT_TRUE(w.State.Teams == before);
     Expect_File("league.nes", Fixture.Bytes);
 
-    // Import has emptied the roster before its dialog.
     CommonDialog::Queue_Cancel();
     Choose("mnuFile", "mnuFileImportData");
-    EXPECT_EQ(w.State.TeamCount, 0);
-    EXPECT_EQ(w.State.Teams.size(), 1u);
+    EXPECT_TRUE(w.State.Teams == before);
+    EXPECT_EQ(w.State.TeamCount, 28);
     EXPECT_EQ(w.State.RomFileName, Path("league.nes"));
     EXPECT_TRUE(Messages().empty()) << Shown();
 }
@@ -378,7 +380,7 @@ TEST_F(ImageCommands, AMissingPathIsSaidSoAndNeverCreated)
     Import("missing.nes", EditionNes);
     Expect_Failure(Messages(), Path("missing.nes"), "does not exist");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("missing.nes"))));
-    EXPECT_EQ(w.State.TeamCount, 0);
+    EXPECT_TRUE(w.State.Teams == before);
     EXPECT_EQ(w.State.RomFileName, Path("missing.nes")); // named even though it failed
 }
 
@@ -417,8 +419,8 @@ TEST_F(ImageCommands, SegaTwoImagesAskWhichRoster)
         EXPECT_EQ(DialogHook::Inputs[0].Prompt,
                   "This ROM contains multiple rosters.\rWhich one do you want to import? (1-3)");
         EXPECT_EQ(DialogHook::Inputs[0].DefaultAnswer, "3");
-        EXPECT_EQ(w.State.TeamCount, 0);
-        EXPECT_EQ(w.State.Teams.size(), 1u);
+        EXPECT_EQ(w.State.TeamCount, 28); // the roster in use stays
+        EXPECT_EQ(w.State.Teams.size(), 28u);
         switch (c.Expected) {
         case Outcome::Silent:
             EXPECT_TRUE(Messages().empty()) << Shown();
@@ -494,8 +496,8 @@ TEST_F(ImageCommands, AutoOnEveryPageMapsTeamsNamedAsTheGamesOwn)
     frmMain& w = Start_With_Import(Build_Nes_Image(teams, Fixture.Info));
     w.State.Teams[11].City = "Eastport"; // as long as the old one: the texts' room is full
     const std::vector<TeamRecord> expected = Without_Mapping(w.State);
-    for (int e = 0; e < 28; ++e) // as an import leaves them: all claim the first row
-        ASSERT_EQ(w.State.Teams[static_cast<std::size_t>(e)].EditionSlot[EditionNes], 0);
+    for (TeamRecord& team : w.State.Teams) // Auto has to find every row itself
+        team.EditionSlot[EditionNes] = -1;
 
     Wizard_Does([](QDialog& wizard) {
         for (int page = 0; page < 6; ++page) {
@@ -668,8 +670,7 @@ TEST_F(ImageCommands, AutoDetectionTakesEveryEditionThroughBothCommands)
         ASSERT_EQ(w.State.TeamCount, edition->TeamCount);
         const std::vector<TeamRecord> imported = Without_Mapping(w.State);
 
-        // An import leaves every team on the first row; the extra teams stay off.
-        Map_Every_Team_To_Its_Row(w.State, edition->Code);
+        // An import puts every team back on its own row; the extra teams stay off.
         Wizard_Finishes();
         Export("league.img");
         EXPECT_EQ(w.State.CurrentEdition, edition->Code);
@@ -705,6 +706,214 @@ TEST_F(ImageCommands, TheAnswerToTheRosterPromptPicksTheRosterImported)
         EXPECT_TRUE(Without_Mapping(w.State) ==
                     Proper_Cased(fixture.Rosters[static_cast<std::size_t>(roster)]));
     }
+}
+
+} // namespace
+} // namespace grv::testing
+
+namespace grv::testing {
+namespace {
+
+// The fixture of every edition the program reads; Sega Gridvane II with its
+// three rosters equal, since an export writes the third from the first.
+std::vector<std::pair<const EditionInfo*, ImageFixture>> Every_Edition_Fixture()
+{
+    std::vector<std::pair<const EditionInfo*, ImageFixture>> fixtures;
+    for (const EditionInfo* edition : Known_Editions()) {
+        if (edition->Read == nullptr)
+            continue;
+        ImageFixture fixture = Make_Edition_Fixture(edition->Code);
+        if (edition->Code == EditionSega2) {
+            Sega2Fixture equal = Make_Sega2_Equal_Rosters_Fixture();
+            fixture = {std::move(equal.Bytes), std::move(equal.Rosters[0]), std::move(equal.Info)};
+        }
+        if (!fixture.Bytes.empty())
+            fixtures.emplace_back(edition, std::move(fixture));
+    }
+    return fixtures;
+}
+
+// The wizard row of image team t, from the rows' layout: a 28-team edition
+// leaves rows 9 and 29 empty, a 30-team one fills every row, and the free
+// agents and old-timers (teams 30 and 31) have none.
+int16_t Row_Of_Image_Team(const EditionInfo& edition, int t)
+{
+    if (edition.TeamCount == 32)
+        return static_cast<int16_t>(t < 30 ? t : -1);
+    return Wizard_Slot_Of(t);
+}
+
+TEST_F(ImageCommands, AnImportPutsEveryTeamOnTheRowOfItsImageTeam)
+{
+    for (const auto& [edition, fixture] : Every_Edition_Fixture()) {
+        SCOPED_TRACE(std::string(Edition_Description(edition->Code)));
+        Write("league.img", fixture.Bytes);
+        frmMain& w = Start();
+        // Slots a data file brought stay no part of the new roster.
+        w.State = Sample_Roster(3);
+        if (edition->RosterChoices > 1)
+            DialogHook::InputAnswers.push_back(QStringLiteral("1"));
+        Import("league.img");
+        EXPECT_TRUE(Messages().empty()) << Shown();
+        ASSERT_EQ(w.State.TeamCount, edition->TeamCount);
+        for (int t = 0; t < w.State.TeamCount; ++t) {
+            const TeamRecord& team = w.State.Teams[static_cast<std::size_t>(t)];
+            for (int e = 1; e <= EditionCount; ++e)
+                EXPECT_EQ(team.EditionSlot[static_cast<std::size_t>(e)],
+                          e == edition->Code ? Row_Of_Image_Team(*edition, t) : -1)
+                    << "team " << t << ", edition " << e;
+        }
+    }
+}
+
+// The runs [begin, end) of bytes where b differs from a (of one size).
+std::vector<std::pair<std::size_t, std::size_t>> Differing_Runs(const std::string& a,
+                                                                const std::string& b)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+        if (a[k] == b[k])
+            continue;
+        if (!runs.empty() && runs.back().second == k)
+            ++runs.back().second;
+        else
+            runs.emplace_back(k, k + 1);
+    }
+    return runs;
+}
+
+// Whether a run lies in one of the texts every export signs an image with:
+// the printable text around it names the program.
+bool In_Program_Signature(const std::string& written, std::pair<std::size_t, std::size_t> run)
+{
+    const auto printable = [&](std::size_t k) { return written[k] >= 0x20 && written[k] < 0x7F; };
+    std::size_t begin = run.first;
+    std::size_t end = run.second;
+    while (begin > 0 && printable(begin - 1))
+        --begin;
+    while (end < written.size() && printable(end))
+        ++end;
+    return Upper_Case(written.substr(begin, end - begin)).find("GRVKIT") != std::string::npos;
+}
+
+std::string Runs_Text(const std::vector<std::pair<std::size_t, std::size_t>>& runs)
+{
+    std::ostringstream text;
+    for (const auto& [begin, end] : runs)
+        text << std::hex << " 0x" << begin << "..0x" << end;
+    return text.str();
+}
+
+// The wizard opens with every team on its own row, so Finish pressed at once
+// writes each team back where it came from: the image changes only by the
+// program's own signature texts, and an image that has them comes back byte
+// for byte.
+TEST_F(ImageCommands, FinishPressedAtOnceGivesEveryImageBackByteForByte)
+{
+    for (const auto& [edition, fixture] : Every_Edition_Fixture()) {
+        SCOPED_TRACE(std::string(Edition_Description(edition->Code)));
+        Write("league.img", fixture.Bytes);
+        frmMain& w = Start();
+        std::string before = fixture.Bytes;
+        for (const char* round : {"the fixture", "the image signed by the first export"}) {
+            SCOPED_TRACE(round);
+            if (edition->RosterChoices > 1)
+                DialogHook::InputAnswers.push_back(QStringLiteral("1"));
+            Import("league.img");
+            ASSERT_EQ(w.State.TeamCount, edition->TeamCount);
+            const std::vector<TeamRecord> imported = w.State.Teams;
+
+            Wizard_Finishes();
+            Export("league.img");
+            EXPECT_TRUE(Messages().empty()) << Shown();
+            DialogHook::Messages.clear();
+            EXPECT_EQ(w.State.DialogResult, 1);
+            EXPECT_TRUE(w.State.Teams == imported) << "Finish changed the mapping";
+            const std::string written = Read("league.img");
+            ASSERT_EQ(written.size(), before.size());
+            auto runs = Differing_Runs(before, written);
+            if (before == fixture.Bytes)
+                std::erase_if(runs,
+                              [&](const auto& run) { return In_Program_Signature(written, run); });
+            runs.resize(std::min<std::size_t>(runs.size(), 8)); // enough to see where
+            EXPECT_TRUE(runs.empty()) << "bytes changed:" << Runs_Text(runs);
+            before = written;
+        }
+    }
+}
+
+TEST_F(ImageCommands, AnImportLeavesWhatNewThenTheReadLeave)
+{
+    // NES holds no roster date, so New's stays; SNES Gridvane holds one.
+    for (const int16_t code : {EditionNes, EditionSnes1}) {
+        SCOPED_TRACE(code);
+        const ImageFixture fixture = Make_Edition_Fixture(code);
+        Write("league.img", fixture.Bytes);
+        Save_Data_File(Sample_Roster(3), Path("earlier.grv"));
+        frmMain& w = Start();
+        CommonDialog::Queue_Answer(Path("earlier.grv"));
+        Choose("mnuFile", "mnuFileOpen");
+        w.State.GeneralInformation.Month = 2;
+        w.State.GeneralInformation.Day = 30;
+        ASSERT_EQ(w.State.DataFileName, Path("earlier.grv"));
+
+        const CalendarDate before = Today();
+        Import("league.img", code);
+        const CalendarDate after = Today();
+        EXPECT_TRUE(Messages().empty()) << Shown();
+        EXPECT_TRUE(Without_Mapping(w.State) == Proper_Cased(fixture.Teams));
+        EXPECT_EQ(w.State.Teams.size(), fixture.Teams.size());
+        EXPECT_EQ(w.State.DataFileName, "");
+        const GeneralInformationRecord& info = w.State.GeneralInformation;
+        EXPECT_EQ(info.Credits, fixture.Info.Credits);
+        EXPECT_EQ(info.Year, fixture.Info.Year);
+        if (code == EditionSnes1) {
+            EXPECT_EQ(info.Month, fixture.Info.Month);
+            EXPECT_EQ(info.Day, fixture.Info.Day);
+        } else {
+            const bool today = (info.Month == before.Month && info.Day == before.Day) ||
+                               (info.Month == after.Month && info.Day == after.Day);
+            EXPECT_TRUE(today) << info.Month << "/" << info.Day;
+        }
+    }
+}
+
+} // namespace
+} // namespace grv::testing
+
+namespace grv::testing {
+namespace {
+
+// A team the user defines goes into no image until the wizard places it.
+TEST_F(ImageCommands, ATeamAddedByDefineTeamsIsExportedNowhereUntilPlaced)
+{
+    frmMain& w = Start_With_Import();
+    Wizard_Finishes(); // signs the image, which then stays as it is
+    Export("league.nes");
+    const std::string signed_image = Read("league.nes");
+    Wizard_Does([](QDialog& dialog) {
+        const std::pair<const char*, const char*> boxes[] = {{"txtCity", "Zenith"},
+                                                             {"txtName", "Zebras"},
+                                                             {"txtAbbreviation", "ZEN"},
+                                                             {"txtSchedule", "ZENITH"}};
+        for (const auto& [name, text] : boxes) {
+            auto* box = test::Child<QLineEdit>(dialog, QString::fromLatin1(name));
+            ASSERT_NE(box, nullptr);
+            box->setText(QString::fromLatin1(text));
+        }
+        test::Click(dialog, QStringLiteral("cmdApply"));
+        test::Click(dialog, QStringLiteral("cmdOK"));
+    });
+    Choose("mnuEdit", "mnuEditDefineTeams");
+    ASSERT_EQ(w.State.TeamCount, 29);
+    EXPECT_EQ(w.State.Teams[28].City, "Zenith");
+    EXPECT_EQ(w.State.Teams[28].EditionSlot, Unplaced_Edition_Slots());
+
+    Wizard_Finishes();
+    Export("league.nes");
+    EXPECT_TRUE(Messages().empty()) << Shown();
+    EXPECT_EQ(w.State.Teams[28].EditionSlot[EditionNes], -1);
+    Expect_File("league.nes", signed_image);
 }
 
 } // namespace

@@ -34,43 +34,43 @@ TEST_F(RosterReplaced, IsEmittedWheneverTheRosterIsEmptiedOrReplaced)
     };
     const std::vector<Case> cases = {
         {"New", [this] { Choose("mnuFile", "mnuFileNew"); }, 1, 0},
-        // New before the dialog, then the file read.
+        // Only a roster read whole replaces the one in use.
         {"Open",
          [this] {
              CommonDialog::Queue_Answer(Path("league.grv"));
              Choose("mnuFile", "mnuFileOpen");
          },
-         2, 2},
+         1, 2},
         {"Open cancelled",
          [this] {
              CommonDialog::Queue_Cancel();
              Choose("mnuFile", "mnuFileOpen");
          },
-         1, 0},
+         0, 3},
         {"Open refused",
          [this] {
              CommonDialog::Queue_Answer(Path("notes.txt"));
              Choose("mnuFile", "mnuFileOpen");
          },
-         1, 0},
+         0, 3},
         {"Import",
          [this] {
              CommonDialog::Queue_Answer(Path("league.nes"));
              Choose("mnuFile", "mnuFileImportData");
          },
-         2, 28},
+         1, 28},
         {"Import cancelled",
          [this] {
              CommonDialog::Queue_Cancel();
              Choose("mnuFile", "mnuFileImportData");
          },
-         1, 0},
+         0, 3},
         {"Import refused",
          [this] {
              CommonDialog::Queue_Answer(Path("notes.txt"));
              Choose("mnuFile", "mnuFileImportData");
          },
-         1, 0},
+         0, 3},
         {"recent entry read", [this] { Choose("mnuFile", "mnuFileRecent(0)"); }, 1, 2},
         {"recent entry refused", [this] { Choose("mnuFile", "mnuFileRecent(1)"); }, 0, 3},
         {"recent entry gone", [this] { Choose("mnuFile", "mnuFileRecent(2)"); }, 0, 3},
@@ -113,9 +113,8 @@ TEST_F(RosterReplaced, ListenersFindTheNewRosterInPlace)
                      [&] { seen.emplace_back(w.State.TeamCount, w.State.DataFileName); });
     CommonDialog::Queue_Answer(Path("league.grv"));
     Choose("mnuFile", "mnuFileOpen");
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0], std::make_pair(0, std::string()));
-    EXPECT_EQ(seen[1], std::make_pair(2, Path("league.grv")));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], std::make_pair(2, Path("league.grv")));
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST_F(StartUp, EndsWithTheEmptyRosterOfNew)
     const CalendarDate after = Today(); // the run may cross midnight
     EXPECT_EQ(w.State.TeamCount, 0);
     ASSERT_EQ(w.State.Teams.size(), 1u);
-    EXPECT_EQ(w.State.Teams[0], TeamRecord{});
+    EXPECT_EQ(w.State.Teams[0], Unplaced_Team());
     EXPECT_EQ(w.State.GeneralInformation.Credits, "ANONYMOUS");
     const GeneralInformationRecord& info = w.State.GeneralInformation;
     auto dated = [&](const CalendarDate& d) {
