@@ -247,22 +247,21 @@ Expect_No_Message()
 
 # The file dialog titled $1 (its name box has the focus): the path $2 typed
 # over whatever the box proposes, and confirmed. The completion list, which
-# the dialog opens and closes by itself while it reads the folder, may take
-# the Return: it is given again while the dialog stays with the focus and
-# shows no message.
+# the dialog opens by itself once it has read the folder, may take the
+# Return: when the dialog is still there, with the focus and no message, at
+# the end of the bound, the Return is given once more.
 Choose_In_Dialog()
 {
     local title=$1 path=$2 id attempt
     id=$(Wait_For_Dialog "$title")
     xdotool key ctrl+a type --delay 5 "$path"
-    for attempt in 1 2 3; do
+    for attempt in 1 2; do
         xdotool key Return
-        Wait_For 10 Not_Shown "^$title\$" && return 0
+        Wait_For "$DialogSeconds" Not_Shown "^$title\$" && return 0
         Expect_No_Message "typing $path into \"$title\""
         Has_Focus "$id" || break
     done
-    Wait_For "$DialogSeconds" Not_Shown "^$title\$" ||
-        Fail "the \"$title\" dialog did not take $path"
+    Fail "the \"$title\" dialog did not take $path"
 }
 
 # A menu entry of the main window chosen by keys, e.g. Menu f i for File >
