@@ -3,7 +3,9 @@
 // large input is taken as the image itself; a smaller one as patches laid
 // over the edition's synthetic fixture image (3 bytes offset, 1 byte length,
 // the bytes), which reaches the pointer tables and texts far more often than
-// random files would. Every failure must be an ImageError, never a crash.
+// random files would. Every failure must be an ImageError, never a crash, a
+// refused export must leave the image as it was, and an accepted one must
+// read back.
 #include "fixtures/edition_fixtures.h"
 #include "image/editions.h"
 #include "image/roster_reader.h"
@@ -126,11 +128,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     if (image.Size() != sizeBefore)
         __builtin_trap();
-    try {
-        std::vector<TeamRecord> again;
-        Read_Rom_Roster(Edition, again, image, nullptr, 1);
-    } catch (const ImageError&) {
-        // Possible when the image's own tables overlap what the export rewrote.
+    // An accepted export reads back: its writes spoil neither each other nor
+    // a table the edition reads.
+    for (int16_t choice = 1; choice <= info.RosterChoices; ++choice) {
+        try {
+            std::vector<TeamRecord> again;
+            Read_Rom_Roster(Edition, again, image, nullptr, choice);
+        } catch (const ImageError&) {
+            __builtin_trap();
+        }
     }
     return 0;
 }

@@ -4,6 +4,9 @@
 #include "image/image_routines.h"
 #include "model/text.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace grv {
 
 std::string_view Text_Between(const RomImage& image, std::size_t start, std::size_t end,
@@ -198,6 +201,21 @@ std::string Team_Texts_Refusal(std::string_view what, std::string_view beside, s
     return std::string(what) + " do not fit in the game image: with " + std::string(beside) +
            " they take " + std::to_string(size) + " bytes, and the image has room for " +
            std::to_string(room) + "." + grown + std::string(roomEnd);
+}
+
+void Check_Text_Without(const TeamRecord& team, std::string_view field, std::string_view text,
+                        char byte, std::string_view meaning)
+{
+    if (text.find(byte) == std::string_view::npos)
+        return;
+    // The byte itself would make the team's name unreadable in the message.
+    std::string label = Trim_Blanks(team.City) + " " + Trim_Blanks(team.Name);
+    std::replace(label.begin(), label.end(), byte, '?');
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(byte));
+    throw ImageError("The " + std::string(field) + " of " + label + " holds the byte " + hex +
+                     ", which " + std::string(meaning) +
+                     " in the game image: the game and a later import would cut it there.");
 }
 
 } // namespace grv

@@ -115,6 +115,13 @@ std::string Grown_Cities_And_Names(const std::vector<TeamRecord>& romTeams, int 
 std::string Team_Texts_Refusal(std::string_view what, std::string_view beside, std::size_t size,
                                std::size_t room, const std::string& grown,
                                std::string_view roomEnd);
+// Refuses a team's text that holds the byte with which the image ends or
+// splits its texts: the game and a later import would cut the text there.
+// field names the text ("city"), meaning says what the byte does ("ends
+// the team's entry").
+void Check_Text_Without(const TeamRecord& team, std::string_view field, std::string_view text,
+                        char byte, std::string_view meaning);
+
 inline constexpr std::string_view OwnTextsRoom =
     " The room is what the image's own texts take up, which an earlier export of shorter texts "
     "may have made smaller.";

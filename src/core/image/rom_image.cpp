@@ -2,6 +2,7 @@
 
 #include "documents/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -108,34 +109,102 @@ void RomImage::Apply(const ImagePatch& patch)
 {
     for (const ImagePatch::Change& change : patch.Changes())
         Check_Range(change.Offset, change.Bytes.size());
+    patch.Check_Overlaps();
     for (const ImagePatch::Change& change : patch.Changes())
         Bytes_.replace(change.Offset, change.Bytes.size(), change.Bytes);
 }
 
-void ImagePatch::Write(std::size_t offset, std::string bytes)
+ImagePatch RomImage::Apply_Undoable(const ImagePatch& patch)
 {
-    Changes_.push_back({offset, std::move(bytes)});
+    for (const ImagePatch::Change& change : patch.Changes())
+        Check_Range(change.Offset, change.Bytes.size());
+    patch.Check_Overlaps();
+    ImagePatch undo;
+    for (const ImagePatch::Change& change : patch.Changes())
+        undo.Write(change.Offset, Bytes_.substr(change.Offset, change.Bytes.size()), change.What);
+    for (const ImagePatch::Change& change : patch.Changes())
+        Bytes_.replace(change.Offset, change.Bytes.size(), change.Bytes);
+    return undo;
 }
 
-void ImagePatch::Write_Word_Le(std::size_t offset, uint16_t value)
+void ImagePatch::Write(std::size_t offset, std::string bytes, std::string what)
+{
+    Changes_.push_back({offset, std::move(bytes), std::move(what)});
+}
+
+void ImagePatch::Write_Word_Le(std::size_t offset, uint16_t value, std::string what)
 {
     std::string bytes;
     Append_Word_Le(bytes, value);
-    Write(offset, std::move(bytes));
+    Write(offset, std::move(bytes), std::move(what));
 }
 
-void ImagePatch::Write_Word_Be(std::size_t offset, uint16_t value)
+void ImagePatch::Write_Word_Be(std::size_t offset, uint16_t value, std::string what)
 {
     std::string bytes;
     Append_Word_Be(bytes, value);
-    Write(offset, std::move(bytes));
+    Write(offset, std::move(bytes), std::move(what));
 }
 
-void ImagePatch::Write_Long_Be(std::size_t offset, uint32_t value)
+void ImagePatch::Write_Long_Be(std::size_t offset, uint32_t value, std::string what)
 {
     std::string bytes;
     Append_Long_Be(bytes, value);
-    Write(offset, std::move(bytes));
+    Write(offset, std::move(bytes), std::move(what));
+}
+
+void ImagePatch::Protect(std::size_t offset, std::size_t length, std::string what)
+{
+    Protected_.push_back({offset, length, std::move(what)});
+}
+
+namespace {
+
+bool Overlap(std::size_t a, std::size_t aLength, std::size_t b, std::size_t bLength)
+{
+    return aLength > 0 && bLength > 0 && a < b + bLength && b < a + aLength;
+}
+
+[[noreturn]] void Refuse_Overlap(const std::string& later, const std::string& earlier)
+{
+    throw ImageError("In the game image, " + later + " would be written over " + earlier +
+                     ", where the image's pointers lead: the image is damaged or of another "
+                     "edition.");
+}
+
+} // namespace
+
+void ImagePatch::Check_Overlaps() const
+{
+    // The writes by offset, each checked against the one reaching furthest
+    // among those before it.
+    std::vector<std::size_t> order;
+    order.reserve(Changes_.size());
+    for (std::size_t k = 0; k < Changes_.size(); ++k)
+        if (!Changes_[k].Bytes.empty())
+            order.push_back(k);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return Changes_[a].Offset != Changes_[b].Offset ? Changes_[a].Offset < Changes_[b].Offset
+                                                        : a < b;
+    });
+    std::size_t furthest = 0;
+    std::size_t reach = 0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const Change& change = Changes_[order[k]];
+        if (k > 0 && change.Offset < reach) {
+            const std::size_t a = std::max(order[k], furthest);
+            const std::size_t b = std::min(order[k], furthest);
+            Refuse_Overlap(Changes_[a].What, Changes_[b].What);
+        }
+        if (k == 0 || change.Offset + change.Bytes.size() > reach) {
+            reach = change.Offset + change.Bytes.size();
+            furthest = order[k];
+        }
+    }
+    for (const Region& region : Protected_)
+        for (const Change& change : Changes_)
+            if (Overlap(change.Offset, change.Bytes.size(), region.Offset, region.Length))
+                Refuse_Overlap(change.What, region.What);
 }
 
 void Check_Writable(const std::string& path)

@@ -26,7 +26,10 @@ class ImageError : public std::runtime_error
 class RomImage;
 
 // Writes gathered for an image and made all at once by RomImage::Apply, so that
-// a writer can refuse at any point before the image is touched.
+// a writer can refuse at any point before the image is touched. Each write
+// and each protected region carries what it is ("the team-text pointer
+// table"), so that a patch whose places come from a damaged image's pointers
+// can be refused naming what would be spoilt.
 class ImagePatch
 {
   public:
@@ -34,16 +37,34 @@ class ImagePatch
     {
         std::size_t Offset = 0;
         std::string Bytes;
+        std::string What;
+    };
+    struct Region
+    {
+        std::size_t Offset = 0;
+        std::size_t Length = 0;
+        std::string What;
     };
 
-    void Write(std::size_t offset, std::string bytes);
-    void Write_Word_Le(std::size_t offset, uint16_t value); // low byte first
-    void Write_Word_Be(std::size_t offset, uint16_t value); // high byte first
-    void Write_Long_Be(std::size_t offset, uint32_t value); // 32 bits, high byte first
+    void Write(std::size_t offset, std::string bytes, std::string what);
+    void Write_Word_Le(std::size_t offset, uint16_t value, std::string what); // low byte first
+    void Write_Word_Be(std::size_t offset, uint16_t value, std::string what); // high byte first
+    void Write_Long_Be(std::size_t offset, uint32_t value,
+                       std::string what); // 32 bits, high byte first
+    // A region the edition reads but never writes: no write may reach it.
+    void Protect(std::size_t offset, std::size_t length, std::string what);
+
     const std::vector<Change>& Changes() const { return Changes_; }
+    const std::vector<Region>& Protected() const { return Protected_; }
+
+    // Throws ImageError naming both when two writes share a byte or a write
+    // reaches a protected region: a later write would spoil an earlier one,
+    // so the image would not read back as written.
+    void Check_Overlaps() const;
 
   private:
     std::vector<Change> Changes_;
+    std::vector<Region> Protected_;
 };
 
 class RomImage
@@ -74,9 +95,14 @@ class RomImage
     void Write_Byte(std::size_t offset, uint8_t value);
     void Write_Word_Le(std::size_t offset, uint16_t value);
 
-    // Makes the changes in their order once every one of them is known to lie
-    // inside the image; otherwise throws ImageError and changes nothing.
+    // Makes the changes once every one of them is known to lie inside the
+    // image and none overlaps another or a protected region; otherwise throws
+    // ImageError and changes nothing.
     void Apply(const ImagePatch& patch);
+
+    // Apply, giving back the bytes the changes replaced as a patch that
+    // undoes them: cheaper than a copy of a whole image kept for a refusal.
+    ImagePatch Apply_Undoable(const ImagePatch& patch);
 
   private:
     void Check_Range(std::size_t offset, std::size_t length) const;

@@ -1,9 +1,12 @@
 #include "model/text.h"
 
+#include <algorithm>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <limits>
+#include <system_error>
 
 namespace grv {
 
@@ -161,6 +164,51 @@ std::string Scan_Number(std::string_view text, std::size_t& pos, bool skipInnerB
     return number;
 }
 
+// Whether a nonzero number that a double cannot hold is too large rather
+// than too near zero: the power of ten of its first significant digit.
+bool Beyond_Largest(std::string_view number)
+{
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = number.substr(e + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+            digits.remove_prefix(1);
+        for (const char c : digits)
+            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return false;
+    const long long order = first < point ? static_cast<long long>(point - first) - 1
+                                          : -static_cast<long long>(first - point);
+    return order + exponent > 0;
+}
+
+// The value of what Scan_Number read, with "." as the decimal point whatever
+// the C locale says; beyond a double's range it is the largest double of its
+// sign, so that it is limited like any other large number, and next to zero 0.
+double Decimal_Value(std::string_view number)
+{
+    const bool negative = number.front() == '-';
+    if (number.front() == '-' || number.front() == '+')
+        number.remove_prefix(1);
+    double value = 0.0;
+    const std::errc error = std::from_chars(number.data(), number.data() + number.size(), value,
+                                            std::chars_format::general)
+                                .ec;
+    if (error == std::errc::result_out_of_range)
+        value = Beyond_Largest(number) ? std::numeric_limits<double>::max() : 0.0;
+    else if (error != std::errc{})
+        value = 0.0;
+    return negative ? -value : value;
+}
+
 } // namespace
 
 double Leading_Number(std::string_view text)
@@ -169,8 +217,7 @@ double Leading_Number(std::string_view text)
     const std::string number = Scan_Number(text, pos, true);
     if (number.empty())
         return 0.0;
-    const double value = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
+    return Decimal_Value(number);
 }
 
 std::optional<int16_t> Strict_Int16(std::string_view text)
@@ -185,8 +232,8 @@ std::optional<int16_t> Strict_Int16(std::string_view text)
         ++pos;
     if (pos != text.size())
         return std::nullopt;
-    const double value = Round_Half_Even(std::strtod(number.c_str(), nullptr));
-    if (!std::isfinite(value) || value < -32768.0 || value > 32767.0)
+    const double value = Round_Half_Even(Decimal_Value(number));
+    if (value < -32768.0 || value > 32767.0)
         return std::nullopt;
     return static_cast<int16_t>(value);
 }

@@ -29,6 +29,8 @@ double Round_Half_Even(double value);
 
 // The leading decimal number of a text: blanks are skipped, reading stops at
 // the first character that cannot continue the number ("12abc" -> 12, "abc" -> 0).
+// The decimal point is "." in every locale; a number too large for a double
+// gives the largest double of its sign ("1e400"), one too near zero gives 0.
 double Leading_Number(std::string_view text);
 
 // The whole text as a 16-bit integer, rounded halves to even ("2.5" -> 2);

@@ -1,5 +1,6 @@
 #include "editors/frm_choose_face.h"
 
+#include "platform/button_roles.h"
 #include "platform/control_array.h"
 #include "platform/face_pictures.h"
 #include "platform/form_look.h"
@@ -91,10 +92,10 @@ frmChooseFace::frmChooseFace(ProgramState& state, QWidget* parent)
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(LeftX, 154, LeftWidth, 25);
-    cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(LeftX, 184, LeftWidth, 25);
+    Set_Button_Roles(*this, cmdOK, cmdCancel);
 
     fraFace = new QGroupBox(QStringLiteral("Face"), this);
     fraFace->setObjectName(QStringLiteral("fraFace"));

@@ -3,6 +3,7 @@
 #include "model/roster.h"
 #include "model/team_definitions.h"
 #include "model/team_lists.h"
+#include "platform/button_roles.h"
 #include "platform/form_look.h"
 #include "platform/message_box.h"
 #include "platform/text_conversion.h"
@@ -74,23 +75,26 @@ frmDefineTeams::frmDefineTeams(ProgramState& state, QWidget* owner)
     lblTeam = row(0, "lblTeam", "Team:", cmbTeams, "cmbTeams");
     txtCity = new QLineEdit(Frame1);
     lblCity = row(1, "lblCity", "City:", txtCity, "txtCity");
+    Hold_Stored_Texts(*txtCity);
     txtName = new QLineEdit(Frame1);
     lblName = row(2, "lblName", "Name:", txtName, "txtName");
+    Hold_Stored_Texts(*txtName);
     txtAbbreviation = new QLineEdit(Frame1);
     lblAbbreviation =
         row(3, "lblAbbreviation", "Abbreviation:", txtAbbreviation, "txtAbbreviation");
     Limit_Typed_Length(*txtAbbreviation, AbbreviationLength);
     txtSchedule = new QLineEdit(Frame1);
     lblSchedule = row(4, "lblSchedule", "Schedule Name:", txtSchedule, "txtSchedule");
+    Hold_Stored_Texts(*txtSchedule);
 
     cmdApply = new QPushButton(QStringLiteral("Apply"), this);
     cmdApply->setObjectName(QStringLiteral("cmdApply"));
     cmdApply->setGeometry(FrameLeft + FrameWidth - 2 * ButtonWidth - 6, ButtonY, ButtonWidth,
                           ButtonHeight);
-    cmdApply->setDefault(true);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(FrameLeft + FrameWidth - ButtonWidth, ButtonY, ButtonWidth, ButtonHeight);
+    Set_Button_Roles(*this, cmdApply, cmdOK);
 
     connect(cmbTeams, &QComboBox::activated, this, [this] { cmbTeams_Click(); });
     connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });

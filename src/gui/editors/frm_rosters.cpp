@@ -15,8 +15,10 @@
 #include "platform/modal.h"
 #include "platform/text_conversion.h"
 #include "platform/twips.h"
+#include "platform/typed_limit.h"
 #include "platform/up_down.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QStyleOptionComplex>
 
 #include <string>
@@ -34,8 +37,8 @@ namespace {
 
 // Places in pixels inside the client area of 538 x 236 that the child-window
 // frame leaves of the form's 8190 x 3960 twips.
-constexpr int FrameLeft = 4;
-constexpr int FrameWidth = 530;
+constexpr int FrameLeft = 2;
+constexpr int FrameWidth = 534;
 constexpr int FrameHeight = 209;
 constexpr int TopRowY = 7;
 constexpr int HeaderY = 29;
@@ -45,12 +48,15 @@ constexpr int BoxHeight = 21; // 315 twips
 constexpr int RadioX = 7;
 constexpr int NumberX = 25;
 constexpr int NumberWidth = 26;
+// The name boxes are as wide as their headers with room between them.
 constexpr int FirstNameX = 53;
-constexpr int NameWidth = 59;
-constexpr int LastNameX = 114;
-constexpr int AttX = 178;
+constexpr int NameWidth = 63;
+constexpr int LastNameX = 118;
+constexpr int AttX = 183;
 constexpr int AttPitch = 32; // 480 twips
 constexpr int AttWidth = 26; // 390 twips
+constexpr int AttRight = AttX + 10 * AttPitch + AttWidth;
+constexpr int PositionWidth = 64;
 constexpr int ButtonY = 211;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 23;
@@ -79,6 +85,15 @@ class SlimArrowStyle : public QProxyStyle
         return QProxyStyle::subControlRect(control, option, part, widget);
     }
 };
+
+// A level box is narrower than its items beside a scroll bar: its drop-down
+// list opens as wide as they need, while the box keeps its size.
+int Drop_Down_Width(QComboBox& box)
+{
+    QAbstractItemView* view = box.view();
+    const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    return view->sizeHintForColumn(0) + scrollBar + 2 * view->frameWidth();
+}
 
 QFont Bold(QFont font)
 {
@@ -136,11 +151,11 @@ void frmRosters::Build_Controls()
     cmbTeams->setObjectName(QStringLiteral("cmbTeams"));
     cmbTeams->setGeometry(NumberX + 25, TopRowY, 220, BoxHeight);
     lblPosition = label("lblPosition", QStringLiteral("Position:"), Bold(font()));
-    lblPosition->setGeometry(390, TopRowY, 66, BoxHeight);
+    lblPosition->setGeometry(AttRight - PositionWidth - 70, TopRowY, 66, BoxHeight);
     lblPosition->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cmbPosition = new QComboBox(Frame1);
     cmbPosition->setObjectName(QStringLiteral("cmbPosition"));
-    cmbPosition->setGeometry(FrameWidth - 6 - 64, TopRowY, 64, BoxHeight);
+    cmbPosition->setGeometry(AttRight - PositionWidth, TopRowY, PositionWidth, BoxHeight);
     for (int p = 0; p < PositionCount; ++p)
         cmbPosition->addItem(To_QString(Position_Name(p)));
 
@@ -148,9 +163,9 @@ void frmRosters::Build_Controls()
     lblNumber->setGeometry(NumberX, HeaderY, NumberWidth, 13);
     lblNumber->setAlignment(Qt::AlignCenter);
     lblFirstName = label("lblFirstName", QStringLiteral("First Name"), Underlined(font()));
-    lblFirstName->setGeometry(FirstNameX, HeaderY, NameWidth + 2, 13);
+    lblFirstName->setGeometry(FirstNameX, HeaderY, NameWidth, 13);
     lblLastName = label("lblLastName", QStringLiteral("Last Name"), Underlined(font()));
-    lblLastName->setGeometry(LastNameX, HeaderY, NameWidth + 4, 13);
+    lblLastName->setGeometry(LastNameX, HeaderY, NameWidth, 13);
 
     lblAtt = Make_Control_Array<QLabel, AttributeCount>(
         Frame1, "lblAtt", [](QWidget* owner, std::size_t j) {
@@ -179,6 +194,7 @@ void frmRosters::Build_Controls()
         auto text_box = [&](const char* name, int x, int width) {
             auto* box = new QLineEdit(Frame1);
             box->setObjectName(Control_Name(name, r));
+            Hold_Stored_Texts(*box); // OK writes every row back
             box->setGeometry(x, y, width, BoxHeight);
             Paint_Whole_Rectangle(*box);
             Set_Background(*box, buttonFace);
@@ -188,7 +204,7 @@ void frmRosters::Build_Controls()
         };
         txtNumber[r] = text_box("txtNumber", NumberX, NumberWidth);
         txtFirstName[r] = text_box("txtFirstName", FirstNameX, NameWidth);
-        txtLastName[r] = text_box("txtLastName", LastNameX, NameWidth + 2);
+        txtLastName[r] = text_box("txtLastName", LastNameX, NameWidth);
         connect(txtFirstName[r], &QLineEdit::textChanged, this, [this] { Validate(); });
         connect(txtLastName[r], &QLineEdit::textChanged, this, [this] { Validate(); });
 
@@ -241,7 +257,7 @@ void frmRosters::Build_Controls()
     // OK is the window's cancel button: Esc presses it without taking the focus.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] { cmdOK_Click(); });
+    connect(escape, &QShortcut::activated, cmdOK, &QPushButton::click);
 
     // The form's size is the window's outer size, frame and title bar included.
     resize(Twips_To_Pixels(WidthTwips), Twips_To_Pixels(HeightTwips));
@@ -259,6 +275,9 @@ void frmRosters::Form_Load()
         const QSignalBlocker block(box);
         box->addItems(levels);
     }
+    const int dropDown = Drop_Down_Width(*cmbAtt[0]);
+    for (QComboBox* box : cmbAtt)
+        box->view()->setMinimumWidth(dropDown);
 
     {
         const QSignalBlocker block(cmbTeams);

@@ -2,8 +2,10 @@
 
 #include "model/team_lists.h"
 #include "model/trades.h"
+#include "platform/button_roles.h"
 #include "platform/form_look.h"
 #include "platform/list_box.h"
+#include "platform/outer_size.h"
 #include "platform/text_conversion.h"
 #include "platform/twips.h"
 
@@ -20,21 +22,24 @@
 namespace grv {
 namespace {
 
-// Places in pixels. The player list keeps its 3615 x 1620 twips; the
-// controls keep their places when the dialog is resized.
-constexpr int ClientWidth = 314;
-constexpr int ClientHeight = 196;
+// Places in pixels inside the client area of 312 x 161 that a usual sizable
+// frame leaves of the dialog's outer 4710 x 2790 twips. The player list
+// keeps its 3615 x 1620 twips; the controls keep their places when the
+// dialog is resized.
+constexpr int OuterWidth = Twips_To_Pixels(4710);
+constexpr int OuterHeight = Twips_To_Pixels(2790);
 constexpr int FrameX = 4;
-constexpr int FrameY = 2;
-constexpr int FrameWidth = 306;
-constexpr int FrameHeight = 158;
+constexpr int FrameY = 0;
+constexpr int FrameWidth = 304;
+constexpr int FrameHeight = 138;
 constexpr int LabelX = 8;
 constexpr int ListX = 58;
-constexpr int TeamY = 14;
-constexpr int PlayerY = 42;
-constexpr int ButtonY = 166;
+constexpr int TeamY = 4;
+constexpr int PlayerY = 27;
+constexpr int BoxHeight = 21;
+constexpr int ButtonY = 140;
 constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 25;
+constexpr int ButtonHeight = 21;
 
 } // namespace
 
@@ -46,7 +51,8 @@ frmTradePlayer::frmTradePlayer(ProgramState& state, QWidget* parent)
     setObjectName(QStringLiteral("frmTradePlayer"));
     setWindowTitle(QStringLiteral("Trade Player"));
     Apply_Form_Font(*this);
-    resize(ClientWidth, ClientHeight);
+    // The outer size, frame and title bar included.
+    Set_Outer_Size(*this, QSize(OuterWidth, OuterHeight), [this] { Centre_On_Screen(*this); });
 
     QFont bold = font();
     bold.setBold(true);
@@ -58,10 +64,10 @@ frmTradePlayer::frmTradePlayer(ProgramState& state, QWidget* parent)
     lblTeam = new QLabel(QStringLiteral("Team:"), Frame1);
     lblTeam->setObjectName(QStringLiteral("lblTeam"));
     lblTeam->setFont(bold);
-    lblTeam->setGeometry(LabelX, TeamY + 3, ListX - LabelX, 16);
+    lblTeam->setGeometry(LabelX, TeamY + 2, ListX - LabelX, 16);
     cmbTeams = new QComboBox(Frame1);
     cmbTeams->setObjectName(QStringLiteral("cmbTeams"));
-    cmbTeams->setGeometry(ListX, TeamY, Twips_To_Pixels(3615), 22);
+    cmbTeams->setGeometry(ListX, TeamY, Twips_To_Pixels(3615), BoxHeight);
 
     lblPlayer = new QLabel(QStringLiteral("Player:"), Frame1);
     lblPlayer->setObjectName(QStringLiteral("lblPlayer"));
@@ -78,6 +84,8 @@ frmTradePlayer::frmTradePlayer(ProgramState& state, QWidget* parent)
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(FrameX + FrameWidth - ButtonWidth, ButtonY, ButtonWidth, ButtonHeight);
+    // No default button: Enter in the lists trades nothing.
+    Set_Button_Roles(*this, nullptr, cmdCancel);
 
     connect(cmbTeams, &QComboBox::activated, this, [this] { cmbTeams_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

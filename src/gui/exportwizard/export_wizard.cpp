@@ -4,6 +4,7 @@
 #include "model/roster.h"
 #include "model/tables.h"
 #include "model/text.h"
+#include "platform/button_roles.h"
 #include "platform/form_look.h"
 #include "platform/modal.h"
 #include "platform/text_conversion.h"
@@ -69,6 +70,8 @@ frmExportData::frmExportData(ProgramState& state, QWidget* parent)
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
     cmdFinish = new QPushButton(QStringLiteral("Finish"), this);
     cmdFinish->setObjectName(QStringLiteral("cmdFinish"));
+    // No button takes Enter or Esc: only Finish maps, only the close box cancels.
+    Set_Button_Roles(*this, nullptr, nullptr);
     connect(cmdAuto, &QPushButton::clicked, this, [this] { cmdAuto_Click(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
@@ -181,7 +184,7 @@ void frmExportData::cmdFinish_Click()
     accept();
 }
 
-// Every way of closing passes here (Finish, Escape, the close box). The team
+// Every way of closing passes here (Finish, the close box). The team
 // chooser shares DialogResult, so a team index it answered must not be
 // mistaken by the export command for the wizard's Finish.
 void frmExportData::done(int result)

@@ -2,6 +2,7 @@
 
 #include "model/roster.h"
 #include "model/text.h"
+#include "platform/button_roles.h"
 #include "platform/form_look.h"
 #include "platform/list_box.h"
 #include "platform/text_conversion.h"
@@ -45,6 +46,8 @@ frmChooseTeam::frmChooseTeam(ProgramState& state, QWidget* parent) : QDialog(par
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    // Neither button takes a key: Enter and Esc in the list choose nothing.
+    Set_Button_Roles(*this, nullptr, nullptr);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

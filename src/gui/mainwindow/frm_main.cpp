@@ -48,6 +48,10 @@ frmMain::frmMain(const std::string& programFolder, std::unique_ptr<SettingsStore
     Workspace = new QMdiArea(this);
     Workspace->setObjectName("Workspace");
     Workspace->setBackground(palette().brush(QPalette::Dark));
+    // As on the platform's multiple-document window, a child that lies partly
+    // outside the workspace can be scrolled into view.
+    Workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(Workspace);
 
     Build_Menus();

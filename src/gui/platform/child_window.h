@@ -17,7 +17,8 @@ QMdiSubWindow* Find_Child_Window(const QMdiArea& workspace, const QString& name)
 
 // Shows the child window whose form is named name: an open one is brought to
 // the front as it is; otherwise load() makes the form (which fills itself),
-// and the form's own size becomes the window's outer size, frame included.
+// the form's own size becomes the window's outer size, frame included, and
+// the window opens cascaded from the top-left of the visible workspace.
 QMdiSubWindow* Show_Child_Window(QMdiArea& workspace, const QString& name,
                                  const std::function<QWidget*()>& load);
 

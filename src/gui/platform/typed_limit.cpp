@@ -36,8 +36,14 @@ class TypedLengthValidator : public QValidator
 
 } // namespace
 
+void Hold_Stored_Texts(QLineEdit& box)
+{
+    box.setMaxLength(StoredTextLength);
+}
+
 void Limit_Typed_Length(QLineEdit& box, int maxLength)
 {
+    Hold_Stored_Texts(box);
     box.setValidator(new TypedLengthValidator(box, maxLength));
 }
 

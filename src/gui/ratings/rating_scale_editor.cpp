@@ -1,6 +1,7 @@
 #include "ratings/rating_scale_editor.h"
 
 #include "model/tables.h"
+#include "platform/button_roles.h"
 #include "platform/control_array.h"
 #include "platform/form_look.h"
 #include "platform/text_conversion.h"
@@ -147,7 +148,8 @@ frmWeightRatings::frmWeightRatings(ProgramState& state, QWidget* parent)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(Twips_To_Pixels(3600), Twips_To_Pixels(2280), Twips_To_Pixels(1215),
                        Twips_To_Pixels(375));
-    cmdOK->setDefault(true);
+    // OK is neither default nor cancel button; the close box still closes.
+    Set_Button_Roles(*this, nullptr, nullptr);
 
     // The user's choices only; showing a position sets the lists by code.
     connect(cmbPosition, &QComboBox::activated, this, [this] { cmbPosition_Click(); });

@@ -133,6 +133,41 @@ TEST_P(EditionSuite, ANegativeNumberIsWrittenAsZeroAndAnUndefinedLevelAsZeroAfte
     EXPECT_EQ(back.Att[0], 0);
 }
 
+// The export reads the image back before it keeps it; what the editions' own
+// forms change (case, blanks, "." stand-ins, a split before the first
+// capital or digit, the face's low byte) must not make it refuse.
+TEST_P(EditionSuite, TextsInTheEditionsOwnFormsReadBackAsWritten)
+{
+    ProgramState state = Imported(Image);
+    Map_All_To_Themselves(state);
+    TeamRecord& team = state.Teams[0];
+    team.City = " St. Louis ";
+    team.Name = "red Birds 2";
+    team.Abbreviation = "s.l_x";
+    PlayerRecord& player = team.Players[Held_Slot()];
+    player.FirstName = "jos\xE9";
+    player.LastName = "\xC9lan 3rd";
+    player.Number = -3;
+    player.Face = 300;
+    // Team 1 makes room for team 0's longer texts.
+    state.Teams[1].City = "A";
+    state.Teams[1].Name = "B";
+    for (PlayerRecord& p : state.Teams[1].Players)
+        if (!p.LastName.empty()) {
+            p.FirstName = "c";
+            p.LastName = "D";
+        }
+    RomImage image = Image;
+    ASSERT_NO_THROW(Write_Rom_Roster(state, Code, image, {}));
+    // The image holding several rosters is written in its last.
+    const PlayerRecord back =
+        Imported_State(image, Code, Info.RosterChoices).Teams[0].Players[Held_Slot()];
+    // Split before the first capital, then proper-cased.
+    EXPECT_EQ(back.FirstName + "|" + back.LastName, "Jos\xE9\xE9|Lan 3rd");
+    EXPECT_EQ(back.Number, 0);
+    EXPECT_EQ(back.Face, 44);
+}
+
 TEST_P(EditionSuite, EveryLimitRefusesTheExportAndLeavesTheImageAsItWas)
 {
     struct Case

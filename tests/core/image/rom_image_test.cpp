@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace grv {
 namespace {
@@ -60,11 +61,12 @@ TEST(RomImage, BigEndianWordsReadAndPatchHighByteFirst)
     EXPECT_THROW(image.Read_Word_Be(4), ImageError);
     EXPECT_THROW(image.Read_Long_Be(2), ImageError);
 
+    RomImage patched(std::string(6, '.'));
     ImagePatch patch;
-    patch.Write_Word_Be(0, 0xA1B2);
-    patch.Write_Long_Be(1, 0xC3D4E5F6);
-    image.Apply(patch);
-    EXPECT_EQ(image.Bytes(), std::string("\xA1\xC3\xD4\xE5\xF6", 5));
+    patch.Write_Word_Be(0, 0xA1B2, "a word");
+    patch.Write_Long_Be(2, 0xC3D4E5F6, "a long word");
+    patched.Apply(patch);
+    EXPECT_EQ(patched.Bytes(), "\xA1\xB2\xC3\xD4\xE5\xF6");
 }
 
 TEST(RomImage, AnythingOutsideTheImageIsAnImageError)
@@ -90,23 +92,87 @@ TEST(RomImage, AnythingOutsideTheImageIsAnImageError)
     }
 }
 
-TEST(RomImage, APatchIsAppliedWholeInItsOrderOrNotAtAll)
+TEST(RomImage, APatchIsAppliedWholeOrNotAtAll)
 {
     RomImage image(std::string(6, '.'));
     ImagePatch patch;
-    patch.Write(0, "abc");
-    patch.Write(1, "XY"); // a later change wins where they overlap
-    patch.Write_Word_Le(4, 0x3412);
+    patch.Write(0, "abc", "the first text");
+    patch.Write(3, "", "an empty text"); // takes no byte, so it meets nothing
+    patch.Write_Word_Le(4, 0x3412, "a word");
     image.Apply(patch);
-    EXPECT_EQ(image.Bytes(), "aXY.\x12\x34");
+    EXPECT_EQ(image.Bytes(), "abc.\x12\x34");
 
     ImagePatch outside;
-    outside.Write(0, "zz");
-    outside.Write(5, "zz");
+    outside.Write(0, "zz", "the first text");
+    outside.Write(5, "zz", "the last text");
     EXPECT_THROW(image.Apply(outside), ImageError);
-    EXPECT_EQ(image.Bytes(), "aXY.\x12\x34");
+    EXPECT_THROW(image.Apply_Undoable(outside), ImageError);
+    EXPECT_EQ(image.Bytes(), "abc.\x12\x34");
     image.Apply(ImagePatch{});
-    EXPECT_EQ(image.Bytes(), "aXY.\x12\x34");
+    EXPECT_EQ(image.Bytes(), "abc.\x12\x34");
+}
+
+TEST(RomImage, AnUndoablePatchGivesBackWhatItReplaced)
+{
+    RomImage image(std::string("abcdefgh"));
+    ImagePatch patch;
+    patch.Write(6, "XY", "the end");
+    patch.Write(1, "123", "the middle");
+    const ImagePatch undo = image.Apply_Undoable(patch);
+    EXPECT_EQ(image.Bytes(), "a123efXY");
+    image.Apply(undo);
+    EXPECT_EQ(image.Bytes(), "abcdefgh");
+}
+
+// Writes that share a byte, or reach a region kept for reading, are refused
+// naming both, and nothing is written.
+TEST(RomImage, APatchThatWouldWriteOverItselfOrAProtectedRegionIsRefused)
+{
+    struct Case
+    {
+        const char* Label;
+        std::vector<ImagePatch::Change> Writes;
+        std::vector<ImagePatch::Region> Protected;
+        const char* Refusal; // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {"side by side", {{0, "ab", "A"}, {2, "cd", "B"}}, {{4, 2, "P"}}, ""},
+        {"one byte shared", {{0, "abc", "A"}, {2, "de", "B"}}, {}, "B would be written over A"},
+        {"the earlier inside the later",
+         {{3, "x", "A"}, {1, "yyyy", "B"}},
+         {},
+         "B would be written over A"},
+        {"met by a third after a long first",
+         {{0, "aaaaaa", "A"}, {2, "b", "B"}, {5, "c", "C"}},
+         {},
+         "B would be written over A"},
+        {"the same place twice", {{1, "ab", "A"}, {1, "ab", "B"}}, {}, "B would be written over A"},
+        {"into a protected region",
+         {{0, "ab", "A"}, {3, "cd", "B"}},
+         {{4, 1, "P"}},
+         "B would be written over P"},
+        {"an empty write in a protected region", {{4, "", "A"}}, {{4, 1, "P"}}, ""},
+    };
+    for (const Case& c : cases) {
+        RomImage image(std::string(8, '.'));
+        ImagePatch patch;
+        for (const ImagePatch::Change& w : c.Writes)
+            patch.Write(w.Offset, w.Bytes, w.What);
+        for (const ImagePatch::Region& r : c.Protected)
+            patch.Protect(r.Offset, r.Length, r.What);
+        if (std::string(c.Refusal).empty()) {
+            EXPECT_NO_THROW(image.Apply(patch)) << c.Label;
+            continue;
+        }
+        try {
+            image.Apply(patch);
+            ADD_FAILURE() << c.Label << ": not refused";
+        } catch (const ImageError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.Refusal), std::string::npos)
+                << c.Label << ": " << error.what();
+        }
+        EXPECT_EQ(image.Bytes(), std::string(8, '.')) << c.Label;
+    }
 }
 
 TEST(RomImage, LoadAndSaveGoThroughTheWholeFile)

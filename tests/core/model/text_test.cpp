@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
 namespace grv {
 namespace {
 
@@ -50,6 +56,58 @@ TEST(Leading_Number, LenientLeadingDecimal)
         EXPECT_DOUBLE_EQ(Leading_Number(text), value) << text;
 }
 
+TEST(Leading_Number, BeyondADoubleIsTheLargestOfItsSignAndNoLetterIsANumber)
+{
+    constexpr double Largest = std::numeric_limits<double>::max();
+    const std::string manyDigits(400, '9');
+    const std::pair<std::string, double> cases[] = {
+        {"1e400", Largest},
+        {"-1e400", -Largest},
+        {"+1E400x", Largest},
+        {manyDigits, Largest},
+        {"-" + manyDigits + ".5", -Largest},
+        {"0." + std::string(400, '0') + "1e400", 0.1},
+        {"1e99999999999999999999", Largest},
+        {"1e-400", 0},
+        {"-1e-99999999999999999999", 0},
+        {"0e400", 0},
+        {"0.0001e-400", 0},
+        {"1e308", 1e308},
+        {"inf", 0},
+        {"-inf", 0},
+        {"infinity", 0},
+        {"nan", 0},
+        {"NaN(1)", 0},
+        {"0x1p4", 0},
+        {"1,5", 1},
+    };
+    for (const auto& [text, value] : cases) {
+        const double got = Leading_Number(text);
+        EXPECT_TRUE(std::isfinite(got)) << text;
+        EXPECT_DOUBLE_EQ(got, value) << text;
+    }
+}
+
+// The decimal point is "." whatever the C locale's is, as the program's
+// rules read it; checked where a locale with a decimal comma is installed.
+TEST(Leading_Number, PointInEveryLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            comma = true;
+            break;
+        }
+    }
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_DOUBLE_EQ(Leading_Number("3.5"), 3.5);
+    EXPECT_DOUBLE_EQ(Leading_Number("3,5"), 3);
+    EXPECT_EQ(Strict_Int16("3.5"), std::optional<int16_t>(4));
+    std::setlocale(LC_NUMERIC, before.c_str());
+}
+
 TEST(Strict_Int16, WholeTextOrNothing)
 {
     const std::pair<const char*, int> good[] = {{"3", 3},         {"2.5", 2},         {"3.5", 4},
@@ -60,7 +118,8 @@ TEST(Strict_Int16, WholeTextOrNothing)
         ASSERT_TRUE(r.has_value()) << text;
         EXPECT_EQ(*r, value) << text;
     }
-    for (const char* bad : {"", " ", "abc", "2abc", "99999", "32768", "-32769", "1 2", "-", "."})
+    for (const char* bad : {"", " ", "abc", "2abc", "99999", "32768", "-32769", "1 2", "-", ".",
+                            "1e400", "-1e400", "inf"})
         EXPECT_FALSE(Strict_Int16(bad).has_value()) << bad;
 }
 

@@ -306,6 +306,25 @@ TEST_F(DefineTeamsTest, TheAbbreviationLimitHoldsForTypingOnly)
     EXPECT_EQ(Box("txtAbbreviation")->text(), "LONX");
 }
 
+TEST_F(DefineTeamsTest, TextsBeyondALineEditsDefaultLengthAreAppliedWhole)
+{
+    // A data file holds texts of up to 65,535 characters; Qt's boxes hold 32,767 by default.
+    TeamRecord team = Named_Team(std::string(40'000, 'C') + "1", std::string(40'000, 'N') + "2",
+                                 std::string(40'000, 'A') + "3");
+    team.ScheduleName = std::string(40'000, 'S') + "4";
+    State = Roster_Of({team});
+    Open();
+    Choose_Entry(Teams(), To_QString(team.City + " " + team.Name));
+    for (const QString& text : Box_Texts())
+        EXPECT_EQ(text.size(), 40'001);
+    Apply();
+    const TeamRecord& applied = State.Teams[0];
+    EXPECT_EQ(applied.City, team.City);
+    EXPECT_EQ(applied.Name, team.Name);
+    EXPECT_EQ(applied.Abbreviation, team.Abbreviation);
+    EXPECT_EQ(applied.ScheduleName, team.ScheduleName);
+}
+
 TEST_F(DefineTeamsTest, OkAndEscCloseAndDropWhatWasTypedSinceApply)
 {
     for (const char* way : {"ok", "esc", "close box"}) {

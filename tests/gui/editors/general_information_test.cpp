@@ -167,6 +167,13 @@ TEST_F(GeneralInformationTest, ALongerStoredCreditsLineIsShownAndWrittenBackWhol
     EXPECT_EQ(shortened.Credits, std::string(69, 'L'));
 }
 
+TEST_F(GeneralInformationTest, CreditsBeyondALineEditsDefaultLengthSurviveOK)
+{
+    // A data file holds up to 65,535 characters; Qt's boxes hold 32,767 by default.
+    const std::string credits = std::string(39'999, 'c') + "!";
+    EXPECT_EQ(After_OK(Info("1994", 9, 4, credits), [](auto&) {}).Credits, credits);
+}
+
 TEST_F(GeneralInformationTest, TrimmedCreditsAreStoredTrimmedAtTheNextOK)
 {
     ProgramState state;

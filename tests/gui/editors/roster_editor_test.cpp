@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <memory>
@@ -140,6 +141,62 @@ TEST_F(RosterEditorTest, LooksAsTheWindowIsLaidOut)
     const QColor face = form.palette().color(QPalette::Button);
     EXPECT_EQ(First(3)->palette().color(QPalette::Base), face);
     EXPECT_EQ(Att(6, 10)->palette().color(QPalette::Base), face);
+}
+
+// The span a label's text covers in its frame, as the label draws it.
+std::pair<int, int> Text_Span(const QLabel& label)
+{
+    const QRect text =
+        label.fontMetrics().boundingRect(label.contentsRect(), label.alignment(), label.text());
+    return {label.x() + text.left(), label.x() + text.right()};
+}
+
+TEST_F(RosterEditorTest, TheColumnHeadersStandOverTheirColumnsWithRoomBetween)
+{
+    frmRosters& form = Open();
+    const std::pair<QLabel*, QWidget*> headers[] = {{form.lblNumber, Number(0)},
+                                                    {form.lblFirstName, First(0)},
+                                                    {form.lblLastName, Last(0)},
+                                                    {form.lblAtt[0], Att(0, 0)}};
+    int previousEnd = -1;
+    for (const auto& [label, box] : headers) {
+        ASSERT_NE(label, nullptr);
+        const auto [left, right] = Text_Span(*label);
+        EXPECT_LE(right - left + 1, label->contentsRect().width()) << label->text().toStdString();
+        // Over its own column, and clear of the header before it.
+        EXPECT_GE(left, box->x()) << label->text().toStdString();
+        EXPECT_LE(right, box->geometry().right()) << label->text().toStdString();
+        EXPECT_GE(left - previousEnd, 5) << label->text().toStdString();
+        previousEnd = right;
+    }
+    // The boxes of a row do not overlap either, and the last one lies inside the frame.
+    EXPECT_LT(Number(0)->geometry().right(), First(0)->x());
+    EXPECT_LT(First(0)->geometry().right(), Last(0)->x());
+    EXPECT_LT(Last(0)->geometry().right(), Att(0, 0)->x());
+    EXPECT_LT(Att(0, 10)->geometry().right(), form.Frame1->contentsRect().right());
+}
+
+TEST_F(RosterEditorTest, TheLevelListsOpenWideEnoughForTheirItemsBesideTheScrollBar)
+{
+    Open();
+    for (int k : {0, 38, 76}) {
+        QComboBox* box = Att(k / 11, k % 11);
+        ASSERT_NE(box, nullptr);
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        ASSERT_TRUE(list->isVisible()) << k;
+        EXPECT_EQ(box->size(), QSize(26, 21)) << k;
+        EXPECT_GT(list->window()->width(), box->width()) << k;
+        // Sixteen items, ten shown: the scroll bar stands beside the widest item.
+        QScrollBar* bar = list->verticalScrollBar();
+        EXPECT_TRUE(bar->isVisible()) << k;
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << k;
+        QWidget* items = list->viewport();
+        EXPECT_LT(items->mapToGlobal(items->rect().topRight()).x(),
+                  bar->mapToGlobal(QPoint(0, 0)).x())
+            << k;
+        box->hidePopup();
+    }
 }
 
 TEST_F(RosterEditorTest, LoadingStoresNoPlayerIntoTeamZerosEmptyQbRowsAndShowsTheFirstTeam)
@@ -308,14 +365,35 @@ TEST_F(RosterEditorTest, NumberBoxesStoreTheirLeadingNumberWithinSixteenBits)
         const char* Typed;
         int16_t Stored;
     };
-    const Case cases[] = {{"12abc", 12},    {"2.5", 2},         {"3.5", 4}, {"", 0},
-                          {"99999", 32767}, {"-40000", -32768}, {"x7", 0}};
+    // Seven rows at a time; a value beyond a double is limited like any other.
+    const Case cases[] = {{"12abc", 12},      {"2.5", 2},         {"3.5", 4}, {"", 0},
+                          {"99999", 32767},   {"-40000", -32768}, {"x7", 0},  {"1e400", 32767},
+                          {"-1e400", -32768}, {"1e-400", 0},      {"inf", 0}, {"nan", 0}};
+    const int count = static_cast<int>(std::size(cases));
+    for (int first = 0; first < count; first += 7) {
+        State = League();
+        Open();
+        const int rows = std::min(7, count - first);
+        for (int r = 0; r < rows; ++r)
+            Replace_Text(Number(r), QString::fromLatin1(cases[first + r].Typed));
+        Click("cmdOK");
+        for (int r = 0; r < rows; ++r)
+            EXPECT_EQ(Slot(1, Qb, r).Number, cases[first + r].Stored) << cases[first + r].Typed;
+    }
+}
+
+TEST_F(RosterEditorTest, NamesBeyondALineEditsDefaultLengthSurviveOK)
+{
+    // A data file holds texts of up to 65,535 characters; Qt's boxes hold 32,767
+    // by default, and OK writes back every row shown.
+    const std::string first = std::string(40'000, 'f') + "1";
+    const std::string last = std::string(40'000, 'l') + "2";
+    State.Teams[1].Players[Slot_Of(Qb, 0)].FirstName = first;
+    State.Teams[1].Players[Slot_Of(Qb, 6)].LastName = last;
     Open();
-    for (int r = 0; r < 7; ++r)
-        Replace_Text(Number(r), QString::fromLatin1(cases[r].Typed));
     Click("cmdOK");
-    for (int r = 0; r < 7; ++r)
-        EXPECT_EQ(Slot(1, Qb, r).Number, cases[r].Stored) << cases[r].Typed;
+    EXPECT_EQ(Slot(1, Qb, 0).FirstName, first);
+    EXPECT_EQ(Slot(1, Qb, 6).LastName, last);
 }
 
 TEST_F(RosterEditorTest, ThePlayerMovesWithinThePositionAndTheSelectionFollows)

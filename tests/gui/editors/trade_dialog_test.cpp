@@ -1,6 +1,7 @@
 #include "editors/frm_trade_player.h"
 
 #include "dialogs_test_support.h"
+#include "platform/outer_size.h"
 #include "platform/twips.h"
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <functional>
 
 namespace grv::dialogs_test {
@@ -45,6 +47,32 @@ TEST_F(TradeDialogTest, LooksAsDesigned)
     trade.resize(trade.width() + 120, trade.height() + 80);
     EXPECT_EQ(trade.cmbPlayer->geometry(), list);
     EXPECT_EQ(trade.cmdOK->geometry(), ok);
+}
+
+TEST_F(TradeDialogTest, ItsOuterSizeIsTheFormsWithTheFrameIncluded)
+{
+    ProgramState state = Empty_Teams(1);
+    frmTradePlayer trade(state);
+    const QSize outer(Twips_To_Pixels(4710), Twips_To_Pixels(2790));
+    // Until the window manager has framed it, the client area is what a usual
+    // frame leaves, and every control lies wholly inside it.
+    const QRect client(QPoint(0, 0), outer.shrunkBy(UsualSizableFrame));
+    EXPECT_EQ(trade.size(), client.size());
+    for (QWidget* child : trade.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(client.contains(child->geometry())) << child->objectName().toStdString();
+    for (QWidget* child : trade.Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(trade.Frame1->rect().contains(child->geometry()))
+            << child->objectName().toStdString();
+
+    // Then the frame the window manager gives it is taken off the outer size,
+    // and the dialog is centred on the screen as framed.
+    trade.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trade.frameGeometry().size() == outer; }))
+        << trade.frameGeometry().width() << " x " << trade.frameGeometry().height();
+    EXPECT_NE(trade.frameGeometry().size(), trade.size());
+    const QPoint offCentre =
+        trade.frameGeometry().center() - trade.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
 }
 
 TEST_F(TradeDialogTest, LoadListsTheTeamsSortedAndThePlayersOfTheFirst)

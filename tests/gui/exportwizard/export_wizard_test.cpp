@@ -300,13 +300,14 @@ TEST_F(ExportWizardTest, FinishOnAnyPageStoresAllPagesAndTheHighestSlotWins)
     EXPECT_EQ(state.DialogResult, 1);
 }
 
-// Closing without Finish: the close box, Escape, or Show_Modal closing it as
-// the window manager would. A chooser's team answer must not survive as 1.
+// Closing without Finish: the close box (also after an Escape, which does not
+// close the wizard), or Show_Modal closing it as the window manager would. A
+// chooser's team answer must not survive as 1.
 struct CloseCase
 {
     const char* Label;
     int ChooserAnswer; // team whose row the chooser filled first, -1 for none
-    int How;           // 0 close box, 1 Escape, 2 through Show_Modal
+    int How;           // 0 close box, 1 Escape and the close box, 2 through Show_Modal
 };
 
 void PrintTo(const CloseCase& c, std::ostream* os)
@@ -342,10 +343,12 @@ TEST_P(CloseWithoutFinishTest, StoresNothingAndLeavesMinusOne)
     } else {
         wizard.show();
         work(wizard);
-        if (c.How == 0)
-            wizard.close();
-        else
+        if (c.How == 1) {
             QTest::keyClick(&wizard, Qt::Key_Escape);
+            EXPECT_TRUE(wizard.isVisible()) << "the wizard has no cancel button";
+            EXPECT_EQ(state.DialogResult, c.ChooserAnswer);
+        }
+        wizard.close();
     }
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_EQ(state.DialogResult, -1);

@@ -58,5 +58,18 @@ TEST_F(TypedLimit, APasteThatWouldPassTheLimitIsRefused)
     EXPECT_EQ(Box.text(), "ABCD");
 }
 
+TEST(StoredTexts, TheLongestStoredTextIsHeldWholeWithOrWithoutATypedLimit)
+{
+    const QString longest(StoredTextLength, QLatin1Char('n'));
+    QLineEdit held;
+    Hold_Stored_Texts(held);
+    QLineEdit limited;
+    Limit_Typed_Length(limited, 50);
+    for (QLineEdit* box : {&held, &limited}) {
+        box->setText(longest);
+        EXPECT_EQ(box->text().size(), StoredTextLength);
+    }
+}
+
 } // namespace
 } // namespace grv

@@ -113,17 +113,21 @@ ImagePatch Write_Nes_Roster(const std::vector<TeamRecord>& romTeams,
     if (romTeams.size() != TeamCount)
         throw ImageError("The roster to write does not have the 28 teams of an NES image.");
 
-    patch.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth));
-    patch.Write(ProgramNameText, std::string(ProgramName));
-    patch.Write(WebAddressLine, Web_Address_Line());
+    patch.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth), "the credits line");
+    patch.Write(ProgramNameText, std::string(ProgramName), "the program's name");
+    patch.Write(WebAddressLine, Web_Address_Line(), "the web-address line");
     const std::string year = Fixed_Year(info.Year);
     for (const std::size_t place : YearPlaces)
-        patch.Write(place, year);
+        patch.Write(place, year, "the year");
 
+    // The abbreviations are written where this table leads, and it stays as
+    // it is for the next import.
+    patch.Protect(AbbreviationTable, 2 * TeamCount, "the abbreviation pointer table");
     for (int h = 0; h < TeamCount; ++h) {
         const auto place = static_cast<std::size_t>(
             Pointer_To_Offset(image.Read_Word_Le(AbbreviationTable + 2 * h), TeamTextBase));
-        patch.Write(place, Padded_Text(romTeams[h].Abbreviation, AbbreviationLength));
+        patch.Write(place, Padded_Text(romTeams[h].Abbreviation, AbbreviationLength),
+                    "the abbreviation of team " + std::to_string(h + 1));
     }
 
     // Team texts: rebuilt back to back from the image's own entry 0, and they
@@ -143,24 +147,25 @@ ImagePatch Write_Nes_Roster(const std::vector<TeamRecord>& romTeams,
         throw ImageError(Team_Texts_Refusal("The team cities and names", "the game's own words",
                                             block.Bytes.size(), room, Grown_Teams(image, romTeams),
                                             OwnTextsRoom));
-    patch.Write(blockStart, std::move(block.Bytes));
+    patch.Write(blockStart, std::move(block.Bytes), "the team cities and names");
 
     std::string table;
     for (const std::size_t entry : block.Entries)
         Append_Word_Le(table, Offset_To_Pointer(entry, TeamTextBase));
-    patch.Write(TeamTextTable, std::move(table));
+    patch.Write(TeamTextTable, std::move(table), "the team-text pointer table");
 
     // Player texts from 0x6DA; they must end where the attribute stream begins.
     LittleEndianPlayerTexts players = Write_Le_Player_Texts(romTeams, EditionNes, PlayerTextStart,
                                                             PlayerTextLimit, PlayerPointerBase);
-    patch.Write(PlayerTextStart, std::move(players.Texts));
-    patch.Write(PlayerPointerTable, std::move(players.Pointers));
+    patch.Write(PlayerTextStart, std::move(players.Texts), "the player names");
+    patch.Write(PlayerPointerTable, std::move(players.Pointers), "the player-name pointer table");
 
     patch.Write(AttributeStream,
                 Attribute_Stream(romTeams, EditionNes,
                                  [](const TeamRecord& team, const PlayerRecord& player, int n) {
                                      return Short_Attribute_Record(team, player, EditionNes, n);
-                                 }));
+                                 }),
+                "the player ratings");
     return patch;
 }
 

@@ -239,13 +239,13 @@ std::string Stored_Abbreviation(const TeamRecord& team)
 
 void Write_Fixed_Texts(ImagePatch& patch, const GeneralInformationRecord& info)
 {
-    patch.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth));
-    patch.Write(SignatureLine, std::string(SignatureText));
-    patch.Write(WebAddressLine, Replaced(Web_Address_Line(), '.', '_'));
-    patch.Write(YearPlace, Fixed_Year(info.Year));
+    patch.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth), "the credits line");
+    patch.Write(SignatureLine, std::string(SignatureText), "the signature line");
+    patch.Write(WebAddressLine, Replaced(Web_Address_Line(), '.', '_'), "the web-address line");
+    patch.Write(YearPlace, Fixed_Year(info.Year), "the year");
     for (const std::size_t place : GameYearPlaces)
-        patch.Write(place, std::string(GameYear));
-    patch.Write(LeagueLetters, std::string(LeagueLetterText));
+        patch.Write(place, std::string(GameYear), "the game's year");
+    patch.Write(LeagueLetters, std::string(LeagueLetterText), "the league letters");
 }
 
 void Write_Abbreviations(ImagePatch& patch, const std::vector<TeamRecord>& romTeams)
@@ -253,14 +253,15 @@ void Write_Abbreviations(ImagePatch& patch, const std::vector<TeamRecord>& romTe
     std::string table;
     for (const TeamRecord& team : romTeams)
         table += Stored_Abbreviation(team);
-    patch.Write(AbbreviationTable, table);
-    patch.Write(SecondAbbreviationTable, table);
+    patch.Write(AbbreviationTable, table, "the abbreviation table");
+    patch.Write(SecondAbbreviationTable, table, "the second abbreviation table");
     for (int h = 0; h < TeamCount; ++h) {
         const std::string abbreviation = table.substr(AbbreviationLength * h, AbbreviationLength);
         const AbbreviationSpot& spot = AbbreviationSpots[static_cast<std::size_t>(h)];
-        patch.Write(spot.Spot, abbreviation);
-        patch.Write(spot.Second, abbreviation);
-        patch.Write(spot.Third, abbreviation);
+        const std::string what = "a copy of the abbreviation of team " + std::to_string(h + 1);
+        patch.Write(spot.Spot, abbreviation, what);
+        patch.Write(spot.Second, abbreviation, what);
+        patch.Write(spot.Third, abbreviation, what);
     }
 }
 
@@ -306,8 +307,8 @@ void Write_Team_Texts(ImagePatch& patch, const std::vector<TeamRecord>& romTeams
     table.reserve(TeamEntryLength * block.Entries.size());
     for (const std::size_t entry : block.Entries)
         Append_Long_Be(table, static_cast<uint32_t>(entry));
-    patch.Write(TeamTextStart, std::move(block.Bytes));
-    patch.Write(TeamTextTable, std::move(table));
+    patch.Write(TeamTextStart, std::move(block.Bytes), "the team cities and names");
+    patch.Write(TeamTextTable, std::move(table), "the team-text pointer table");
 }
 
 // One 16-byte record: 0x00, the untrimmed length, the text upper-cased and cut
@@ -332,8 +333,8 @@ void Write_Team_Records(ImagePatch& patch, const std::vector<TeamRecord>& romTea
         cities += Team_Record(team, team.City, "city");
         names += Team_Record(team, team.Name, "name");
     }
-    patch.Write(CityRecords, std::move(cities));
-    patch.Write(NameRecords, std::move(names));
+    patch.Write(CityRecords, std::move(cities), "the city records");
+    patch.Write(NameRecords, std::move(names), "the name records");
 }
 
 // Returns where the texts end, which is where the attribute stream begins.
@@ -357,9 +358,9 @@ std::size_t Write_Player_Texts(ImagePatch& patch, const std::vector<TeamRecord>&
             Append_Word_Be(table, static_cast<uint16_t>(PlayerTextStart + sofar.size()));
         });
     const std::size_t end = PlayerTextStart + texts.size();
-    patch.Write(PlayerTextStart, std::move(texts));
-    patch.Write(PlayerTextTable, std::move(table));
-    patch.Write_Word_Be(RatingPointer, static_cast<uint16_t>(end));
+    patch.Write(PlayerTextStart, std::move(texts), "the player names");
+    patch.Write(PlayerTextTable, std::move(table), "the player-name pointer table");
+    patch.Write_Word_Be(RatingPointer, static_cast<uint16_t>(end), "the rating pointer");
     return end;
 }
 
@@ -372,7 +373,8 @@ void Write_Attribute_Stream(ImagePatch& patch, const std::vector<TeamRecord>& ro
         bytes.resize(AttributeRecordLength, '\0');
         return bytes;
     };
-    patch.Write(streamStart, Attribute_Stream(romTeams, EditionSega1, record));
+    patch.Write(streamStart, Attribute_Stream(romTeams, EditionSega1, record),
+                "the player ratings");
 }
 
 } // namespace

@@ -306,8 +306,8 @@ void Check_Written_Roster_Place(const RomImage& image)
 
 void Write_General_Information(ImagePatch& patch, const GeneralInformationRecord& info)
 {
-    patch.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth));
-    patch.Write(YearPlace, Fixed_Year(info.Year));
+    patch.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth), "the credits line");
+    patch.Write(YearPlace, Fixed_Year(info.Year), "the year");
 }
 
 void Write_Abbreviations(ImagePatch& patch, const std::vector<TeamRecord>& romTeams)
@@ -315,8 +315,8 @@ void Write_Abbreviations(ImagePatch& patch, const std::vector<TeamRecord>& romTe
     std::string table;
     for (const TeamRecord& team : romTeams)
         table += Padded_Text(With_Backslashes(team.Abbreviation), AbbreviationLength);
-    patch.Write(AbbreviationTable, std::move(table));
-    patch.Write(LeagueLetters, std::string(LeagueLetterText));
+    patch.Write(AbbreviationTable, std::move(table), "the abbreviation table");
+    patch.Write(LeagueLetters, std::string(LeagueLetterText), "the league letters");
 }
 
 // The teams whose city and name are now longer than the image's own, for the
@@ -358,12 +358,12 @@ void Write_Team_Texts(ImagePatch& patch, const std::vector<TeamRecord>& romTeams
                                             limit == FirstRosterTable
                                                 ? " They must end where the first roster begins."
                                                 : OwnTextsRoom));
-    patch.Write(TeamTextStart, std::move(block.Bytes));
+    patch.Write(TeamTextStart, std::move(block.Bytes), "the team cities and names");
 
     std::string table;
     for (const std::size_t entry : block.Entries)
         Append_Team_Pointer(table, entry);
-    patch.Write(TeamTextTable, std::move(table));
+    patch.Write(TeamTextTable, std::move(table), "the team-text pointer table");
 }
 
 void Write_Schedule_Names(ImagePatch& patch, const std::vector<TeamRecord>& romTeams)
@@ -372,7 +372,7 @@ void Write_Schedule_Names(ImagePatch& patch, const std::vector<TeamRecord>& romT
     for (const TeamRecord& team : romTeams)
         table += Centred_Schedule_Name(
             Trim_Blanks(std::string_view(team.ScheduleName).substr(0, ScheduleNameLength)));
-    patch.Write(ScheduleNameTable, std::move(table));
+    patch.Write(ScheduleNameTable, std::move(table), "the schedule names");
 }
 
 // Roster block 3 at its fixed place, then the pad byte and the three
@@ -413,11 +413,12 @@ void Write_Roster_And_Streams(ImagePatch& patch, const std::vector<TeamRecord>& 
     for (int k = 0; k < RosterCount; ++k)
         allStreams += stream;
 
-    patch.Write(WrittenRosterTexts, std::move(texts));
-    patch.Write(streams, std::move(allStreams));
-    patch.Write(WrittenRosterTable, std::move(pointers));
+    patch.Write(WrittenRosterTexts, std::move(texts), "the player names of roster 3");
+    patch.Write(streams, std::move(allStreams), "the player ratings");
+    patch.Write(WrittenRosterTable, std::move(pointers),
+                "the player-name pointer table of roster 3");
     for (const std::size_t place : RatingPointers)
-        patch.Write_Long_Be(place, static_cast<uint32_t>(streams));
+        patch.Write_Long_Be(place, static_cast<uint32_t>(streams), "the rating pointers");
 }
 
 } // namespace
@@ -461,6 +462,8 @@ ImagePatch Write_Sega2_Roster(const std::vector<TeamRecord>& romTeams,
     Check_Written_Roster_Place(image);
 
     ImagePatch patch;
+    // The first two rosters are kept, and the reader walks them to find the third.
+    patch.Protect(FirstRosterTable, WrittenRosterTable - FirstRosterTable, "the first two rosters");
     Write_General_Information(patch, info);
     Write_Abbreviations(patch, romTeams);
     Write_Team_Texts(patch, romTeams, image);

@@ -198,9 +198,9 @@ std::string Signature_Line()
 
 void Write_General_Information(ImagePatch& patch, const GeneralInformationRecord& info)
 {
-    patch.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth));
-    patch.Write(SignatureLine, Signature_Line());
-    patch.Write(YearPlace, Fixed_Year(info.Year));
+    patch.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth), "the credits line");
+    patch.Write(SignatureLine, Signature_Line(), "the signature line");
+    patch.Write(YearPlace, Fixed_Year(info.Year), "the year");
 }
 
 // The league teams' abbreviations in their case, then the league letters.
@@ -212,7 +212,7 @@ void Write_Abbreviations(ImagePatch& patch, const std::vector<TeamRecord>& romTe
             Padded_Text(Dots_To_Backslashes(romTeams[static_cast<std::size_t>(h)].Abbreviation),
                         AbbreviationLength);
     fields += LeagueLettersText;
-    patch.Write(AbbreviationFields, std::move(fields));
+    patch.Write(AbbreviationFields, std::move(fields), "the abbreviations");
 }
 
 std::string Team_Text_Form(std::string_view text)
@@ -257,8 +257,8 @@ void Write_Team_Texts(ImagePatch& patch, const std::vector<TeamRecord>& romTeams
     table.reserve(PointerLength * TeamTextEntries);
     for (const std::size_t entry : block.Entries)
         Append_Long_Be(table, static_cast<uint32_t>(entry) & TeamTextPointerMask);
-    patch.Write(TeamTextStart, std::move(block.Bytes));
-    patch.Write(TeamTextTable, std::move(table));
+    patch.Write(TeamTextStart, std::move(block.Bytes), "the team cities and names");
+    patch.Write(TeamTextTable, std::move(table), "the team-text pointer table");
 }
 
 // Centred in 13 blanks; unlike Sega Gridvane II the name keeps its blanks.
@@ -268,7 +268,7 @@ void Write_Schedule_Names(ImagePatch& patch, const std::vector<TeamRecord>& romT
     fields.reserve(ScheduleNameLength * LeagueTeamCount);
     for (int h = 0; h < LeagueTeamCount; ++h)
         fields += Centred_Schedule_Name(romTeams[static_cast<std::size_t>(h)].ScheduleName);
-    patch.Write(ScheduleNameFields, std::move(fields));
+    patch.Write(ScheduleNameFields, std::move(fields), "the schedule names");
 }
 
 // The player texts from their fixed start, a pad byte when they end at an odd
@@ -303,10 +303,10 @@ void Write_Players(ImagePatch& patch, const std::vector<TeamRecord>& romTeams,
             return Long_Attribute_Record(team, player, EditionSega3, n);
         });
 
-    patch.Write(PlayerTextStart, std::move(texts));
-    patch.Write(ratingsStart, std::move(stream));
-    patch.Write(PlayerTextTable, std::move(table));
-    patch.Write_Long_Be(RatingPointer, static_cast<uint32_t>(ratingsStart));
+    patch.Write(PlayerTextStart, std::move(texts), "the player names");
+    patch.Write(ratingsStart, std::move(stream), "the player ratings");
+    patch.Write(PlayerTextTable, std::move(table), "the player-name pointer table");
+    patch.Write_Long_Be(RatingPointer, static_cast<uint32_t>(ratingsStart), "the rating pointer");
 }
 
 } // namespace

@@ -32,6 +32,8 @@ constexpr int32_t TeamTextBase = 0x8000; // offset = pointer - 0x8000
 constexpr std::size_t AbbreviationLength = 4;
 // An entry: the abbreviation, 0x00, city, one blank, name, 0x00.
 constexpr std::size_t TeamEntryFixedBytes = AbbreviationLength + 3;
+constexpr char EntryEnd = '\0';
+constexpr std::string_view EntryEndMeaning = "ends each text of a team's entry";
 constexpr std::string_view AfcEntryText{"AFC \0AFC\0", 9};
 constexpr std::string_view NfcEntryText{"NFC \0NFC\0", 9};
 static_assert(AfcEntryText.size() == NfcEntryText.size());
@@ -173,14 +175,14 @@ std::string Screen_Abbreviation(const TeamRecord& team)
 
 void Write_General_Information(const GeneralInformationRecord& info, ImagePatch& patch)
 {
-    patch.Write(CreditsLine, Padded_Text(info.Credits, CreditsWidth));
+    patch.Write(CreditsLine, Padded_Text(info.Credits, CreditsWidth), "the credits line");
     const std::string year = Fixed_Year(info.Year);
-    patch.Write(YearCopy, year);
+    patch.Write(YearCopy, year, "the year");
     std::string date(RosterDateLength, ' ');
     date.replace(MonthAt, 2, Two_Digits(info.Month, "month"));
     date.replace(DayAt, 2, Two_Digits(info.Day, "day"));
     date.replace(YearAt, year.size(), year);
-    patch.Write(RosterDateText, std::move(date));
+    patch.Write(RosterDateText, std::move(date), "the roster date");
 }
 
 // The team-text block from 0x703C with its pointer table. It must end by the
@@ -203,13 +205,17 @@ void Write_Team_Texts(const std::vector<TeamRecord>& romTeams, const RomImage& i
     std::array<std::size_t, TeamTextEntries> entryStart{};
     for (int h = 0; h < TeamCount; ++h) {
         const TeamRecord& team = romTeams[static_cast<std::size_t>(h)];
+        const std::string abbreviation = Screen_Abbreviation(team);
+        Check_Text_Without(team, "abbreviation", abbreviation, EntryEnd, EntryEndMeaning);
+        Check_Text_Without(team, "city", team.City, EntryEnd, EntryEndMeaning);
+        Check_Text_Without(team, "name", team.Name, EntryEnd, EntryEndMeaning);
         entryStart[static_cast<std::size_t>(h)] = block.size();
-        block += Screen_Abbreviation(team);
-        block += '\0';
+        block += abbreviation;
+        block += EntryEnd;
         block += Lower_Case(team.City);
         block += ' ';
         block += Upper_Case(team.Name);
-        block += '\0';
+        block += EntryEnd;
     }
     entryStart[AfcEntry] = block.size();
     block += AfcEntryText;
@@ -227,14 +233,15 @@ void Write_Team_Texts(const std::vector<TeamRecord>& romTeams, const RomImage& i
     table.reserve(2 * TeamTextEntries);
     for (const std::size_t at : entryStart)
         Append_Word_Le(table, static_cast<uint16_t>(TeamTextStart + at + TeamTextBase));
-    patch.Write(TeamTextStart, std::move(block));
-    patch.Write(TeamTextTable, std::move(table));
+    patch.Write(TeamTextStart, std::move(block), "the team abbreviations, cities and names");
+    patch.Write(TeamTextTable, std::move(table), "the team-text pointer table");
 }
 
 void Write_Screen_Spots(const std::vector<TeamRecord>& romTeams, ImagePatch& patch)
 {
     for (int h = 0; h < TeamCount; ++h)
-        patch.Write(Screen_Spot(h), Screen_Abbreviation(romTeams[static_cast<std::size_t>(h)]));
+        patch.Write(Screen_Spot(h), Screen_Abbreviation(romTeams[static_cast<std::size_t>(h)]),
+                    "the screen abbreviation of " + Team_Label(h));
 }
 
 // Player texts from 0x17873A; they must end where the attribute stream begins.
@@ -242,8 +249,8 @@ void Write_Player_Texts(const std::vector<TeamRecord>& romTeams, ImagePatch& pat
 {
     LittleEndianPlayerTexts players = Write_Le_Player_Texts(romTeams, EditionSnes1, PlayerTextStart,
                                                             PlayerTextLimit, PlayerPointerBase);
-    patch.Write(PlayerTextStart, std::move(players.Texts));
-    patch.Write(PlayerPointerTable, std::move(players.Pointers));
+    patch.Write(PlayerTextStart, std::move(players.Texts), "the player names");
+    patch.Write(PlayerPointerTable, std::move(players.Pointers), "the player-name pointer table");
 }
 
 void Write_Attribute_Stream(const std::vector<TeamRecord>& romTeams, ImagePatch& patch)
@@ -252,7 +259,8 @@ void Write_Attribute_Stream(const std::vector<TeamRecord>& romTeams, ImagePatch&
                 Attribute_Stream(romTeams, EditionSnes1,
                                  [](const TeamRecord& team, const PlayerRecord& player, int n) {
                                      return Short_Attribute_Record(team, player, EditionSnes1, n);
-                                 }));
+                                 }),
+                "the player ratings");
 }
 
 } // namespace

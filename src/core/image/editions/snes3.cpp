@@ -156,13 +156,18 @@ void Read_Players(const RomImage& image, std::vector<TeamRecord>& teams)
 
 std::string League_Entry(const TeamRecord& team)
 {
-    std::string entry = Padded_Text(Upper_Case(team.Abbreviation), AbbreviationLength);
-    entry += EntryEnd;
-    entry += Lower_Case(Trim_Blanks(team.City));
-    entry += ' ';
-    entry += Upper_Case(Trim_Blanks(team.Name));
-    entry += EntryEnd;
-    return entry;
+    return Padded_Text(Upper_Case(team.Abbreviation), AbbreviationLength) + EntryEnd +
+           Lower_Case(Trim_Blanks(team.City)) + ' ' + Upper_Case(Trim_Blanks(team.Name)) + EntryEnd;
+}
+
+// An end byte inside a text would cut the entry there.
+void Check_League_Entry(const TeamRecord& team)
+{
+    constexpr std::string_view meaning = "ends each text of a team's entry";
+    Check_Text_Without(team, "abbreviation", Padded_Text(team.Abbreviation, AbbreviationLength),
+                       EntryEnd, meaning);
+    Check_Text_Without(team, "city", Trim_Blanks(team.City), EntryEnd, meaning);
+    Check_Text_Without(team, "name", Trim_Blanks(team.Name), EntryEnd, meaning);
 }
 
 // The league teams whose entries are now longer than the image's own, for
@@ -185,9 +190,12 @@ std::string Grown_Teams(const RomImage& image, const std::vector<TeamRecord>& ro
 void Write_Team_Entries(const std::vector<TeamRecord>& romTeams, const RomImage& image,
                         ImagePatch& patch)
 {
-    const std::size_t ownEnd = Team_Entry_Offset(image, TeamEntryCount - 1) + LastEntryLength;
+    // A bank-0 address below 0x8000 does not locate the image's own last entry.
+    const uint16_t lastPointer = image.Read_Word_Le(TeamPointerTable + 2 * (TeamEntryCount - 1));
+    const std::size_t ownEnd =
+        static_cast<std::size_t>(lastPointer) - TeamPointerBase + LastEntryLength;
     const std::size_t roomEnd = std::min(BankZeroEnd, ownEnd);
-    if (roomEnd <= TeamEntryStart)
+    if (lastPointer < TeamPointerBase || roomEnd <= TeamEntryStart)
         throw ImageError("In the game image, the team entries end before they start" +
                          std::string(Damaged));
     const std::size_t room = roomEnd - TeamEntryStart;
@@ -199,8 +207,10 @@ void Write_Team_Entries(const std::vector<TeamRecord>& romTeams, const RomImage&
                                                        static_cast<std::size_t>(TeamPointerBase)));
         block += entry;
     };
-    for (int t = 0; t < LeagueTeamCount; ++t)
+    for (int t = 0; t < LeagueTeamCount; ++t) {
+        Check_League_Entry(romTeams[static_cast<std::size_t>(t)]);
         add(League_Entry(romTeams[static_cast<std::size_t>(t)]));
+    }
     for (const FixedEntry& fixed : FixedEntries) {
         std::string entry(fixed.Abbreviation);
         entry += EntryEnd;
@@ -214,8 +224,8 @@ void Write_Team_Entries(const std::vector<TeamRecord>& romTeams, const RomImage&
             room, Grown_Teams(image, romTeams),
             " The room is what the image's own entries take up, which an earlier export of "
             "shorter texts may have made smaller."));
-    patch.Write(TeamEntryStart, std::move(block));
-    patch.Write(TeamPointerTable, std::move(pointers));
+    patch.Write(TeamEntryStart, std::move(block), "the team entries");
+    patch.Write(TeamPointerTable, std::move(pointers), "the team-entry pointer table");
 }
 
 // Each entry is 13 minus the name's length, the name (cut to 13, upper
@@ -239,8 +249,8 @@ void Write_Schedule_Names(const std::vector<TeamRecord>& romTeams, ImagePatch& p
                          "beside their letters they take " +
                          std::to_string(block.size()) + " bytes, and the image has room for " +
                          std::to_string(ScheduleRoom) + ".");
-    patch.Write(ScheduleStart, std::move(block));
-    patch.Write(SchedulePointerTable, std::move(pointers));
+    patch.Write(ScheduleStart, std::move(block), "the schedule names");
+    patch.Write(SchedulePointerTable, std::move(pointers), "the schedule pointer table");
 }
 
 // Player texts from 0x1E8982; they must end by the attribute stream. Gives
@@ -249,7 +259,7 @@ std::string Write_Player_Texts(const std::vector<TeamRecord>& romTeams, ImagePat
 {
     LittleEndianPlayerTexts players = Write_Le_Player_Texts(romTeams, EditionSnes3, PlayerTextStart,
                                                             AttributeStream, PlayerPointerBase);
-    patch.Write(PlayerTextStart, std::move(players.Texts));
+    patch.Write(PlayerTextStart, std::move(players.Texts), "the player names");
     return std::move(players.Pointers);
 }
 
@@ -259,7 +269,8 @@ void Write_Attribute_Stream(const std::vector<TeamRecord>& romTeams, ImagePatch&
                 Attribute_Stream(romTeams, EditionSnes3,
                                  [](const TeamRecord& team, const PlayerRecord& player, int n) {
                                      return Long_Attribute_Record(team, player, EditionSnes3, n);
-                                 }));
+                                 }),
+                "the player ratings");
 }
 
 } // namespace
@@ -284,14 +295,14 @@ ImagePatch Write_Snes3_Roster(const std::vector<TeamRecord>& romTeams,
         throw ImageError("The roster to write does not have the 32 teams of an SNES Gridvane III "
                          "image.");
     ImagePatch patch;
-    patch.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth));
-    patch.Write(YearPlace, Fixed_Year(info.Year));
-    patch.Write(WebAddressLine, " " + std::string(WebAddress) + "  ");
+    patch.Write(CreditsLine, Centred_Credits_Line(info.Credits, CreditsWidth), "the credits line");
+    patch.Write(YearPlace, Fixed_Year(info.Year), "the year");
+    patch.Write(WebAddressLine, " " + std::string(WebAddress) + "  ", "the web-address line");
     Write_Team_Entries(romTeams, image, patch);
     Write_Schedule_Names(romTeams, patch);
     std::string playerPointers = Write_Player_Texts(romTeams, patch);
     Write_Attribute_Stream(romTeams, patch);
-    patch.Write(PlayerPointerTable, std::move(playerPointers));
+    patch.Write(PlayerPointerTable, std::move(playerPointers), "the player-name pointer table");
     return patch;
 }
 
