@@ -11,9 +11,7 @@ printf '[files]\nhtml=/reports/a b.html\nrom=\ntrs=/scales/mine.trs\ngrv=/roster
     >"$AppDir/grvkit99.ini"
 
 Start_Desktop
-Start_Program
-window=$(Wait_For_Main_Window)
-Activate "$window"
+Start_And_Wait
 xdotool key alt+F4
 Expect_Program_Ends
 

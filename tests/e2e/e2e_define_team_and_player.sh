@@ -7,48 +7,19 @@
 # holds exactly that team and player.
 # Arguments: the built grvkit99, this folder.
 source "$2/session.bash"
+source "$2/roster_commands.bash"
 
 Install_Program "$1"
 mkdir -p "$Work/rosters"
 roster="$Work/rosters/hand made.grv"
 printf '[files]\nhtml=\nrom=\ntrs=\ngrv=\n' >"$AppDir/grvkit99.ini"
 
-Visible_Window()
-{
-    xdotool search --onlyvisible --name "$1"
-}
-
-Not_Shown()
-{
-    ! Visible_Window "$1"
-}
-
-# Types a path into the file dialog titled $1 (its name box has the focus)
-# and confirms it; a completion list may take the first Enter.
-Choose_In_Dialog()
-{
-    local title=$1 path=$2 attempt
-    Wait_For 30 Visible_Window "^$title\$" || Fail "no \"$title\" dialog"
-    sleep 0.3
-    xdotool type --delay 15 "$path"
-    for attempt in 1 2 3; do
-        xdotool key Return
-        if Wait_For 5 Not_Shown "^$title\$"; then
-            return 0
-        fi
-    done
-    Fail "the \"$title\" dialog did not take $path"
-}
-
 Start_Desktop
-Start_Program
-window=$(Wait_For_Main_Window)
-Activate "$window"
+Start_And_Wait
 
 # Define Teams opens with the focus in its team list ("-- New Team --").
-xdotool key --delay 150 alt+e t
-Wait_For 20 Visible_Window '^Define Teams$' || Fail "no \"Define Teams\" dialog"
-sleep 0.3
+Menu e t
+Wait_For_Dialog 'Define Teams' >/dev/null
 xdotool key Tab
 xdotool type --delay 15 'River'
 xdotool key Tab
@@ -57,43 +28,40 @@ xdotool key Tab
 xdotool type --delay 15 'RIVERS' # only four characters can be typed
 xdotool key Tab
 xdotool type --delay 15 'OTTERS'
-xdotool key Return
-sleep 0.3
-! Visible_Window '^(Read Me|Whoops!)$' >/dev/null 2>&1 || Fail "Define Teams refused the team"
-xdotool key Escape
-Wait_For 10 Not_Shown '^Define Teams$' || Fail "Esc did not close Define Teams"
+# Enter presses Apply, the default button; Esc presses OK, the cancel button.
+# A refusal's message would keep the dialog open.
+xdotool key Return Escape
+Wait_For "$DialogSeconds" Not_Shown '^Define Teams$' || {
+    ! Visible_Window '^(Read Me|Whoops!)$' >/dev/null 2>&1 || Fail "Define Teams refused the team"
+    Fail "Esc did not close Define Teams"
+}
 
-# The roster editor opens with the focus in its team list; Tab walks to the
-# team list's neighbours and then along the first row.
-Activate "$window"
-xdotool key --delay 150 alt+e p
-sleep 0.5
-xdotool key --delay 60 Tab Tab Tab # position, the row's option button, its number
+# The roster editor, a child window inside the main window, opens with the
+# focus in its team list; Tab walks to the team list's neighbours and then
+# along the first row.
+Menu e p
+xdotool key --delay 20 Tab Tab Tab # position, the row's option button, its number
 xdotool type --delay 15 '12'
 xdotool key Tab
 xdotool type --delay 15 'Rex'
 xdotool key Tab
 xdotool type --delay 15 'Rook'
 xdotool key Tab
-xdotool type --delay 15 '51' # "56", level 8, taken as Esc saves
+xdotool type --delay 15 '51' # "56", level 8, taken as Esc presses OK, which saves
 xdotool key Escape
-sleep 0.3
 
-Activate "$window"
-xdotool key --delay 150 alt+f a
-Choose_In_Dialog 'Save As' "$roster"
-Wait_For 10 test -s "$roster" || Fail "Save As wrote no data file"
-
-Activate "$window"
-xdotool key --delay 150 alt+f x
-Expect_Program_Ends
+Save_Data_File "$roster"
+Exit_Program
 
 # The expected bytes of the data file up to the general information:
 # little-endian words, texts as a word of their length and their bytes.
+# Each word is formed without a subshell, as there are thousands of them.
 Word()
 {
-    local v=$(($1 & 0xFFFF))
-    printf "\\x$(printf %02x $((v & 0xFF)))\\x$(printf %02x $((v >> 8)))"
+    local v=$(($1 & 0xFFFF)) low high
+    printf -v low %02x $((v & 0xFF))
+    printf -v high %02x $((v >> 8))
+    printf "\\x$low\\x$high"
 }
 Text()
 {

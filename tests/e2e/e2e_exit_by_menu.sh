@@ -11,11 +11,8 @@ printf '[files]\r\nhtml=/reports/last.html\r\nrom=/images/game.bin\r\ntrs=/scale
     >"$AppDir/grvkit99.ini"
 
 Start_Desktop
-Start_Program
-window=$(Wait_For_Main_Window)
-Activate "$window"
-xdotool key --delay 150 alt+f x
-Expect_Program_Ends
+Start_And_Wait
+Exit_Program
 
 expected=$'html=/reports/last.html\nrom=/images/game.bin\ntrs=/scales/mine.trs\ngrv='
 actual=$(Files_Section "$AppDir/grvkit99.ini")

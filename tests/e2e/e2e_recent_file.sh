@@ -14,13 +14,9 @@ printf '[recent]\n0=%s\n' "$roster" >"$Work/home/.config/GRVkit99/GRVkit99.conf"
 printf '[files]\nhtml=\nrom=\ntrs=\ngrv=\n' >"$AppDir/grvkit99.ini"
 
 Start_Desktop
-Start_Program
-window=$(Wait_For_Main_Window)
-Activate "$window"
-xdotool key --delay 150 alt+f 1
-sleep 0.5
-xdotool key --delay 150 alt+f x
-Expect_Program_Ends
+Start_And_Wait
+Menu f 1
+Exit_Program
 
 expected="html=
 rom=

@@ -8,6 +8,7 @@ Install_Program "$1"
 Start_Desktop
 Start_Program
 window=$(Wait_For_Main_Window)
+MainWindow=$window
 
 # The outer rectangle: the client's place and size widened by the frame.
 Outer_Geometry()
@@ -28,7 +29,5 @@ expected="337,334 606x355"
 Is_Placed() { [ "$(Outer_Geometry)" = "$expected" ]; }
 Wait_For 10 Is_Placed || Fail "outer geometry $(Outer_Geometry || true), expected $expected"
 
-Activate "$window"
-xdotool key --delay 150 alt+f x
-Expect_Program_Ends
+Exit_Program
 echo "PASS: the window opened centred at its outer size"

@@ -83,11 +83,13 @@ EOF
     HOME=$Work/home openbox --config-file "$Work/rc.xml" --sm-disable >"$Work/openbox.log" 2>&1 &
     Pids+=($!)
     Wait_For 20 Window_Manager_Running || Fail "openbox did not start: $(cat "$Work/openbox.log")"
+    # The pointer rests in a corner, away from every window, so that no tooltip opens.
+    xdotool mousemove 0 0
 }
 
 Window_Manager_Running()
 {
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *'window id'* ]]
 }
 
 # Copies the program into its own folder. Settings and scale files are laid
@@ -159,10 +161,13 @@ Files_Section()
         inside && NF { print }'
 }
 
-# ---- What a user does: windows found by title, keys typed into them.
+# ---- What a user does: windows found by title, keys typed into them. Every
+# step waits for what its keys act on (the window with the keyboard focus, the
+# open menu) before it sends them; no step trusts a delay.
 
-# Bounded wait for a dialog to appear or go, generous for a sanitizer build.
-readonly DialogSeconds=30
+# Bounded wait for a window or a menu to appear, take the focus or go,
+# generous for a sanitizer build on a busy machine.
+readonly DialogSeconds=${E2E_DIALOG_SECONDS:-60}
 
 Visible_Window()
 {
@@ -172,6 +177,45 @@ Visible_Window()
 Not_Shown()
 {
     ! Visible_Window "$1"
+}
+
+# Whether the keyboard focus is in the window $1.
+Has_Focus()
+{
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# Gives the window $1 the keyboard focus and waits until it has it; $2 names
+# the window for the failure. The window manager is asked again while the
+# focus stays away.
+Focus()
+{
+    local id=$1 deadline=$((SECONDS + DialogSeconds))
+    until Has_Focus "$id"; do
+        [ "$SECONDS" -lt "$deadline" ] || Fail "$2 did not get the keyboard focus"
+        Wait_For 2 Has_Focus "$id" && return 0
+        Activate "$id"
+    done
+}
+
+# Whether one of the program's menus is open: an open menu is a window of its
+# own that the window manager does not manage (override-redirect). Qt marks
+# only the first showing of a menu as one, so its type is not asked, only
+# that it is no tooltip.
+Menu_Shown()
+{
+    local id
+    for id in $(xdotool search --onlyvisible --classname '^grvkit99$' 2>/dev/null); do
+        [[ $(xwininfo -id "$id" 2>/dev/null) == *'Override Redirect State: yes'* ]] &&
+            [[ $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) != *TOOLTIP* ]] &&
+            return 0
+    done
+    return 1
+}
+
+No_Menu_Shown()
+{
+    ! Menu_Shown
 }
 
 # Echoes the id of the window titled exactly $1 once it is shown and has the
@@ -186,13 +230,8 @@ Wait_For_Dialog()
         sleep 0.05
     done
     [ "$title" = 'Read Me' ] || Expect_No_Message "waiting for \"$title\""
-    Wait_For 10 Is_Active "$id" || Activate "$id"
+    Focus "$id" "the \"$title\" window"
     echo "$id"
-}
-
-Is_Active()
-{
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
 Wait_Gone()
@@ -207,30 +246,39 @@ Expect_No_Message()
 }
 
 # The file dialog titled $1 (its name box has the focus): the path $2 typed
-# over whatever the box proposes, and confirmed. Should the completion list
-# take the Return, it is given again while the dialog stays.
+# over whatever the box proposes, and confirmed. The completion list, which
+# the dialog opens by itself once it has read the folder, may take the
+# Return: when the dialog is still there, with the focus and no message, at
+# the end of the bound, the Return is given once more.
 Choose_In_Dialog()
 {
-    local title=$1 path=$2 attempt
-    Wait_For_Dialog "$title" >/dev/null
+    local title=$1 path=$2 id attempt
+    id=$(Wait_For_Dialog "$title")
     xdotool key ctrl+a type --delay 5 "$path"
-    for attempt in 1 2 3; do
+    for attempt in 1 2; do
         xdotool key Return
-        if Wait_For 5 Not_Shown "^$title\$"; then
-            return 0
-        fi
+        Wait_For "$DialogSeconds" Not_Shown "^$title\$" && return 0
+        Expect_No_Message "typing $path into \"$title\""
+        Has_Focus "$id" || break
     done
     Fail "the \"$title\" dialog did not take $path"
 }
 
-# The main window given the focus and a menu entry chosen by its access keys,
-# e.g. Menu f i for File > Import Data.
+# A menu entry of the main window chosen by keys, e.g. Menu f i for File >
+# Import Data: Alt and the menu's access key once the main window has the
+# focus, the keys that follow once the menu is open; the step ends when the
+# menu has closed. A child window opened by the entry lives inside the main
+# window, where the next keys reach it in order.
 Menu()
 {
     local menu=$1
     shift
-    Activate "$MainWindow"
-    xdotool key --delay 60 "alt+$menu" "$@"
+    Focus "$MainWindow" "the main window"
+    Wait_For "$DialogSeconds" No_Menu_Shown || Fail "a menu was still open before Alt+$menu"
+    xdotool key "alt+$menu"
+    Wait_For "$DialogSeconds" Menu_Shown || Fail "Alt+$menu opened no menu"
+    xdotool key --delay 20 "$@"
+    Wait_For "$DialogSeconds" No_Menu_Shown || Fail "the menu stayed open after Alt+$menu $*"
 }
 
 # Starts the program and keeps its main window's id in MainWindow.
@@ -239,7 +287,7 @@ Start_And_Wait()
 {
     Start_Program
     MainWindow=$(Wait_For_Main_Window)
-    Activate "$MainWindow"
+    Focus "$MainWindow" "the main window"
 }
 
 Exit_Program()
