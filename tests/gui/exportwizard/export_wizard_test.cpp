@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExportWizardTest, EveryTeamAtSlotZeroOpensWithTheLastTeamAndFinishMapsOnlyIt)
 {
-    // EditionSlot 0 everywhere, as import and Define Teams leave it.
+    // EditionSlot 0 everywhere, as older data files hold it.
     frmExportData wizard(state);
     wizard.show();
     EXPECT_EQ(Button(wizard, 0), QStringLiteral("New York Jets"));

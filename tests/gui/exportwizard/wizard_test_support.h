@@ -18,7 +18,8 @@
 
 namespace grv::test {
 
-// A roster of the given (City, Name) pairs; EditionSlot 0 everywhere, as an import leaves it.
+// A roster of the given (City, Name) pairs; EditionSlot 0 everywhere, as data files saved
+// before imports placed their teams hold it.
 inline ProgramState Roster_Of(const std::vector<std::pair<std::string, std::string>>& teams)
 {
     ProgramState state;
