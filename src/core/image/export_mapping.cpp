@@ -33,8 +33,17 @@ ExportMapping Load_Export_Mapping(const ProgramState& state, int16_t edition)
     for (int i = 0; i < Mappable_Team_Count(state); ++i) {
         const int slot =
             state.Teams[static_cast<std::size_t>(i)].EditionSlot[static_cast<std::size_t>(edition)];
-        if (slot >= 0 && slot < WizardSlotCount)
-            mapping[static_cast<std::size_t>(slot)] = static_cast<int16_t>(i);
+        if (slot < 0 || slot >= WizardSlotCount)
+            continue;
+        // Finish never gives a row two teams, so slots that do were never a
+        // placement: a data file of an older version holds 0 for every team.
+        // Taken as they stand, Finish would put the last of them over the
+        // image team of that row and leave it in the image twice.
+        if (mapping[static_cast<std::size_t>(slot)] >= 0) {
+            mapping.fill(-1);
+            return mapping;
+        }
+        mapping[static_cast<std::size_t>(slot)] = static_cast<int16_t>(i);
     }
     return mapping;
 }

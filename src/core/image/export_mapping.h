@@ -17,9 +17,10 @@ using ExportMapping = std::array<int16_t, WizardSlotCount>;
 // The teams the wizard may map: 0..TeamCount-1, within the records held.
 int Mappable_Team_Count(const ProgramState& state);
 
-// The rows as the teams' EditionSlot of the edition holds them: a later team
-// claiming a row wins, and a slot outside the rows (only a data file holds
-// one) maps nothing. Every row -1 for an edition outside 1..9.
+// The rows as the teams' EditionSlot of the edition holds them; a slot
+// outside the rows (only a data file holds one) maps nothing. Every row is -1
+// when two teams claim one row (no placement Finish stores, as in a data file
+// of an older version) and for an edition outside 1..9.
 ExportMapping Load_Export_Mapping(const ProgramState& state, int16_t edition);
 
 // Auto on one page (rows page * 5 .. page * 5 + 4): each row takes the last

@@ -117,7 +117,12 @@ std::vector<TeamRecord> Reread_Rom_Roster(int16_t edition, const RomImage& image
                                           const ImageNotice& notice)
 {
     std::vector<TeamRecord> romTeams;
-    Read_Rom_Roster(edition, romTeams, image, nullptr, 0, notice);
+    const EditionInfo* e = Find_Edition(edition);
+    if (e == nullptr)
+        return romTeams;
+    // The roster the writer writes, its last where the image holds several,
+    // so that a team on no row keeps that roster's own players.
+    Read_Rom_Roster(edition, romTeams, image, nullptr, e->RosterChoices, notice);
     return romTeams;
 }
 

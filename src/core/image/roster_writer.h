@@ -36,8 +36,9 @@ std::vector<TeamRecord> Prepare_Rom_Teams(const ProgramState& state, int16_t edi
                                           const RomImage& image, const WarningCallback& warn,
                                           const ImageNotice& notice = {});
 
-// The common phase's first step alone: the image's own roster (its first
-// roster where it holds several) with the general information left alone.
+// The common phase's first step alone: the image's own roster (its last
+// roster where it holds several: the one the writer writes) with the general
+// information left alone.
 // Empty for an edition without a reader. Throws ImageError.
 std::vector<TeamRecord> Reread_Rom_Roster(int16_t edition, const RomImage& image,
                                           const ImageNotice& notice = {});

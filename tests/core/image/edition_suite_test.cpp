@@ -105,13 +105,14 @@ TEST_P(EditionSuite, RoundTripWithEveryTeamMappedToItself)
 TEST_P(EditionSuite, UnmappedTeamsAreWrittenBackAsRead)
 {
     ProgramState state = Imported(Image);
-    const ProgramState first = state;
+    // Of an image with several rosters, the one the export writes: its last.
+    const ProgramState first = Imported_State(Image, Code, Info.RosterChoices);
     for (TeamRecord& team : state.Teams) {
         team.EditionSlot[static_cast<std::size_t>(Code)] = -1;
         team.City = "Changed";
         team.Players[Held_Slot()].LastName = "Changed";
     }
-    const ProgramState again = Imported(Exported(state));
+    const ProgramState again = Imported_State(Exported(state), Code, Info.RosterChoices);
     for (std::size_t t = 0; t < again.Teams.size(); ++t)
         EXPECT_EQ(again.Teams[t], first.Teams[t]) << "team " << t;
 }

@@ -1,6 +1,7 @@
 #include "image/export_mapping.h"
 #include "model/tables.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace grv {
@@ -17,20 +18,61 @@ ProgramState Three_Teams()
     return state;
 }
 
-TEST(ExportMapping, LoadingTakesTheSlotsOfTheEditionWithTheLaterTeamWinning)
+TEST(ExportMapping, LoadingTakesTheSlotsOfTheEdition)
 {
     ProgramState state = Three_Teams();
-    state.Teams[0].EditionSlot[EditionNes] = 4;
-    state.Teams[1].EditionSlot[EditionNes] = 4;  // claims row 4 after team 0
+    state.Teams[0].EditionSlot[EditionNes] = 0;
+    state.Teams[1].EditionSlot[EditionNes] = 4;
     state.Teams[2].EditionSlot[EditionNes] = 30; // beyond the rows: unmapped
-    state.Teams[3].EditionSlot[EditionNes] = 7;  // past TeamCount
+    state.Teams[3].EditionSlot[EditionNes] = 4;  // past TeamCount: no claim
+    for (TeamRecord& team : state.Teams)
+        team.EditionSlot[EditionSega1] = -1;
     state.Teams[2].EditionSlot[EditionSega1] = 7;
     const ExportMapping mapping = Load_Export_Mapping(state, EditionNes);
     for (int row = 0; row < WizardSlotCount; ++row)
-        EXPECT_EQ(mapping[static_cast<std::size_t>(row)], row == 4 ? 1 : -1) << row;
+        EXPECT_EQ(mapping[static_cast<std::size_t>(row)], row == 0 ? 0 : row == 4 ? 1 : -1) << row;
     EXPECT_EQ(Load_Export_Mapping(state, EditionSega1)[7], 2);
     EXPECT_EQ(Load_Export_Mapping(state, 0)[4], -1);
     EXPECT_EQ(Load_Export_Mapping(state, 10)[4], -1);
+}
+
+TEST(ExportMapping, TwoTeamsOnOneRowAreNoPlacement)
+{
+    struct Case
+    {
+        const char* What;
+        std::array<int16_t, 3> Slots; // of teams 0..2 for NES
+    };
+    const Case cases[] = {
+        {"every team on row 0, as older data files hold it", {0, 0, 0}},
+        {"two teams on row 4", {4, 9, 4}},
+        {"two on one row, the third alone", {7, 7, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        ProgramState state = Three_Teams();
+        for (std::size_t t = 0; t < 3; ++t) {
+            state.Teams[t].EditionSlot[EditionNes] = c.Slots[t];
+            state.Teams[t].EditionSlot[EditionSnes1] = static_cast<int16_t>(t); // a placement
+        }
+        const ExportMapping mapping = Load_Export_Mapping(state, EditionNes);
+        for (int row = 0; row < WizardSlotCount; ++row)
+            EXPECT_EQ(mapping[static_cast<std::size_t>(row)], -1) << row;
+        // Another edition's placement stands.
+        const ExportMapping snes = Load_Export_Mapping(state, EditionSnes1);
+        EXPECT_EQ(snes[0], 0);
+        EXPECT_EQ(snes[2], 2);
+
+        // Finish pressed at once stores no team anywhere; Auto still finds them.
+        ExportMapping finished = mapping;
+        Store_Export_Mapping(state, EditionNes, finished);
+        for (std::size_t t = 0; t < 3; ++t)
+            EXPECT_EQ(state.Teams[t].EditionSlot[EditionNes], -1) << t;
+        Auto_Map_Page(state, EditionNes, 0, finished);
+        EXPECT_EQ(finished[0], 1); // Buffalo Bills: the last team named "bills"
+        EXPECT_EQ(finished[1], -1);
+        EXPECT_EQ(finished[2], 2); // Miami Dolphins
+    }
 }
 
 TEST(ExportMapping, AutoMatchesTheLastWordOfTheGamesNameOnOnePage)

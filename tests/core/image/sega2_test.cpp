@@ -69,13 +69,14 @@ std::vector<TeamRecord> Imported(const RomImage& image, int16_t roster)
     return teams;
 }
 
-// What the export's common phase hands the writer: the image's first roster
-// reread and proper-cased, the user's teams laid over every image team but
-// the unmapped ones, placeholders in the slots lacking a name.
+// What the export's common phase hands the writer: the image's third roster,
+// the one it writes, reread and proper-cased, the user's teams laid over
+// every image team but the unmapped ones, placeholders in the slots lacking a
+// name.
 std::vector<TeamRecord> Rom_Teams(const RomImage& image, const std::vector<TeamRecord>& user,
                                   const std::vector<int>& unmapped = {})
 {
-    std::vector<TeamRecord> romTeams = Imported(image, 1);
+    std::vector<TeamRecord> romTeams = Imported(image, 3);
     for (std::size_t e = 0; e < romTeams.size(); ++e)
         if (std::find(unmapped.begin(), unmapped.end(), static_cast<int>(e)) == unmapped.end())
             romTeams[e] = user[e];
@@ -337,20 +338,20 @@ TEST_F(Sega2Image, RoundTripOfRosterThreeChangesOnlyTheOtherStreams)
     EXPECT_EQ(p.Face, Roster(3)[4].Players[36].Face);
 }
 
-TEST_F(Sega2Image, UnmappedTeamsCarryRosterOneIntoBlockThree)
+TEST_F(Sega2Image, UnmappedTeamsKeepTheirPlayersOfRosterThree)
 {
-    const std::vector<TeamRecord> user = Imported(Image, 3);
+    std::vector<TeamRecord> user = Imported(Image, 1);
     const RomImage patched = Exported(Image, Rom_Teams(Image, user, {4, 27}), Fixture.Info);
 
     const std::vector<TeamRecord> again = Read(patched, 3);
-    const std::vector<TeamRecord> first = Imported(Image, 1);
+    const std::vector<TeamRecord> third = Imported(Image, 3);
     std::vector<TeamRecord> proper = Imported(patched, 3);
     for (std::size_t e = 0; e < 28; ++e) {
         const bool unmapped = e == 4 || e == 27;
-        EXPECT_EQ(proper[e], unmapped ? first[e] : user[e]) << e;
-        // Raw, exactly the bytes of roster 1's players as the fixture holds them.
+        EXPECT_EQ(proper[e], unmapped ? third[e] : user[e]) << e;
+        // Raw, exactly the bytes of roster 3's players as the fixture holds them.
         if (unmapped) {
-            EXPECT_EQ(again[e], Roster(1)[e]) << e;
+            EXPECT_EQ(again[e], Roster(3)[e]) << e;
         }
     }
     // Blocks 1 and 2 are never looked at.
@@ -358,19 +359,25 @@ TEST_F(Sega2Image, UnmappedTeamsCarryRosterOneIntoBlockThree)
     Expect_Same_Outside(Image, patched, Written_Regions(Image, patched));
 }
 
-TEST_F(Sega2Image, WithNoTeamMappedBlockThreeBecomesRosterOne)
+TEST_F(Sega2Image, WithNoTeamMappedRosterThreeStaysAsItWas)
 {
     const RomImage patched =
         Exported(Image,
-                 Rom_Teams(Image, Imported(Image, 3),
+                 Rom_Teams(Image, Imported(Image, 1),
                            {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                             14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}),
                  Fixture.Info);
-    EXPECT_EQ(Read(patched, 3), Roster(1));
-    EXPECT_EQ(Read(patched, 1), Roster(1));
+    EXPECT_EQ(Read(patched, 3), Roster(3));
+    // Block 3 (table and texts) and stream 3 byte for byte.
+    const std::size_t streams = Streams_Of(Image);
+    ASSERT_EQ(Streams_Of(patched), streams);
+    EXPECT_EQ(patched.Read(Block3, streams - Block3), Image.Read(Block3, streams - Block3));
+    EXPECT_EQ(patched.Read(streams + 2 * StreamBytes, StreamBytes),
+              Image.Read(streams + 2 * StreamBytes, StreamBytes));
+    // The first two rosters keep their names and take roster 3's levels.
     const std::vector<TeamRecord> second = Read(patched, 2);
     EXPECT_EQ(second[9].Players[0].FirstName, Roster(2)[9].Players[0].FirstName);
-    EXPECT_EQ(second[9].Players[0].Att, Roster(1)[9].Players[0].Att);
+    EXPECT_EQ(second[9].Players[0].Att, Roster(3)[9].Players[0].Att);
     // The team texts the fixture holds are in the writer's form: written back unchanged.
     EXPECT_EQ(patched.Read(TeamTextPointers, Block1 - TeamTextPointers),
               Image.Read(TeamTextPointers, Block1 - TeamTextPointers));
@@ -633,10 +640,10 @@ TEST_F(Sega2Image, PlayerTextsMayGrowToTheImagesOwnEndRoundedUpToEven)
     EXPECT_EQ(Imported(Exported(Image, Rom_Teams(Image, user), Fixture.Info), 3), user);
 }
 
-TEST_F(Sega2Image, RosterOnePlayersThatOutgrowBlockThreeAreRefused)
+TEST_F(Sega2Image, AShortThirdRosterTakesItsOwnUnmappedTeamsBack)
 {
-    // In an image whose third roster is shorter than its first, a team left
-    // unmapped carries roster 1's longer players into block 3.
+    // Roster 1's longer texts would not fit block 3; an unmapped team's own
+    // roster 3 players do.
     Sega2Rosters rosters = Fixture.Rosters;
     for (TeamRecord& team : rosters[2])
         for (PlayerRecord& p : team.Players)
@@ -645,9 +652,12 @@ TEST_F(Sega2Image, RosterOnePlayersThatOutgrowBlockThreeAreRefused)
     const RomImage image(Build_Sega2_Image(rosters, Fixture.Info));
     const std::vector<TeamRecord> user = Imported(image, 3);
     EXPECT_EQ(Imported(Exported(image, Rom_Teams(image, user), Fixture.Info), 3), user);
+    EXPECT_EQ(Imported(Exported(image, Rom_Teams(image, user, {0}), Fixture.Info), 3), user);
+    // Roster 1's players laid over block 3 by the user are refused for room.
     RomImage target = image;
-    EXPECT_NE(Refusal(Rom_Teams(image, user, {0}), Fixture.Info, target).find("player names"),
-              std::string::npos);
+    EXPECT_NE(
+        Refusal(Rom_Teams(image, Imported(image, 1)), Fixture.Info, target).find("player names"),
+        std::string::npos);
 }
 
 TEST_F(Sega2Image, TeamTextsMayFillTheRoomUpToTheFirstRoster)

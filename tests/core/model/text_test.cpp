@@ -100,8 +100,8 @@ TEST(Leading_Number, PointInEveryLocale)
             break;
         }
     }
-    if (!comma)
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    // scripts/setup generates de_DE.UTF-8, so the case is never skipped.
+    ASSERT_TRUE(comma) << "no locale with a decimal comma installed (scripts/setup makes one)";
     EXPECT_DOUBLE_EQ(Leading_Number("3.5"), 3.5);
     EXPECT_DOUBLE_EQ(Leading_Number("3,5"), 3);
     EXPECT_EQ(Strict_Int16("3.5"), std::optional<int16_t>(4));

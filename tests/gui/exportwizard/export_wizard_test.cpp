@@ -152,23 +152,45 @@ INSTANTIATE_TEST_SUITE_P(
                       OriginalTeamCase{EditionSnes3, 29, "San Francisco 49ers"},
                       OriginalTeamCase{EditionSnes2, 0, ""}));
 
-TEST_F(ExportWizardTest, EveryTeamAtSlotZeroOpensWithTheLastTeamAndFinishMapsOnlyIt)
+TEST_F(ExportWizardTest, EveryTeamAtSlotZeroOpensOnNoRowAndAutoStillPlacesByName)
 {
-    // EditionSlot 0 everywhere, as older data files hold it.
-    frmExportData wizard(state);
-    wizard.show();
-    EXPECT_EQ(Button(wizard, 0), QStringLiteral("New York Jets"));
-    for (int page = 0; page < 6; ++page) {
-        for (int r = (page == 0 ? 1 : 0); r < 5; ++r)
-            EXPECT_EQ(Button(wizard, r), NoChange) << page << " " << r;
-        if (page < 5)
-            Click(wizard, QStringLiteral("cmdNext"));
+    // EditionSlot 0 everywhere, as older data files hold it: no placement.
+    {
+        frmExportData wizard(state);
+        wizard.show();
+        for (int page = 0; page < 6; ++page) {
+            for (int r = 0; r < 5; ++r)
+                EXPECT_EQ(Button(wizard, r), NoChange) << page << " " << r;
+            if (page < 5)
+                Click(wizard, QStringLiteral("cmdNext"));
+        }
+        Click(wizard, QStringLiteral("cmdFinish"));
+        EXPECT_EQ(Slots_Of(EditionNes), (std::vector<int>(6, -1)));
+        EXPECT_EQ(Slots_Of(EditionSega1), (std::vector<int>(6, 0))); // other editions untouched
+        EXPECT_EQ(state.DialogResult, 1);
+        EXPECT_FALSE(wizard.isVisible());
     }
+
+    for (TeamRecord& team : state.Teams)
+        team.EditionSlot[EditionNes] = 0;
+    frmExportData wizard(state);
+    Click(wizard, QStringLiteral("cmdAuto"));
+    EXPECT_EQ(Button(wizard, 0), QStringLiteral("Orchard Park BILLS")); // the last "bills"
+    EXPECT_EQ(Button(wizard, 1), NoChange);
+    EXPECT_EQ(Button(wizard, 2), QStringLiteral("Miami Dolphins"));
+    EXPECT_EQ(Button(wizard, 4), QStringLiteral("New York Jets"));
+    Click(wizard, QStringLiteral("cmdFinish"));
+    EXPECT_EQ(Slots_Of(EditionNes), (std::vector<int>{-1, 0, 2, -1, -1, 4}));
+}
+
+TEST_F(ExportWizardTest, ASingleTeamOnRowZeroIsAPlacement)
+{
+    Unmap_All();
+    state.Teams[5].EditionSlot[EditionNes] = 0;
+    frmExportData wizard(state);
+    EXPECT_EQ(Button(wizard, 0), QStringLiteral("New York Jets"));
     Click(wizard, QStringLiteral("cmdFinish"));
     EXPECT_EQ(Slots_Of(EditionNes), (std::vector<int>{-1, -1, -1, -1, -1, 0}));
-    EXPECT_EQ(Slots_Of(EditionSega1), (std::vector<int>(6, 0))); // other editions untouched
-    EXPECT_EQ(state.DialogResult, 1);
-    EXPECT_FALSE(wizard.isVisible());
 }
 
 TEST_F(ExportWizardTest, LoadShowsStoredSlotsAndTreatsImpossibleOnesAsUnmapped)

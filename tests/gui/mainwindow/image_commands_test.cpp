@@ -715,7 +715,7 @@ namespace grv::testing {
 namespace {
 
 // The fixture of every edition the program reads; Sega Gridvane II with its
-// three rosters equal, since an export writes the third from the first.
+// three rosters equal, since an export writes the roster imported as the third.
 std::vector<std::pair<const EditionInfo*, ImageFixture>> Every_Edition_Fixture()
 {
     std::vector<std::pair<const EditionInfo*, ImageFixture>> fixtures;
