@@ -180,7 +180,11 @@ void Check_Replaceable(const std::string& path)
                         " cannot be written.");
 }
 
-void Write_File_Atomically(const std::string& path, const std::string& bytes)
+namespace {
+
+// Writes bytes beside path and renames them over it; with asRead, only while
+// the file still holds those bytes.
+void Write_Atomically(const std::string& path, const std::string& bytes, const std::string* asRead)
 {
     if (path.empty())
         throw FileError("No file name was given.");
@@ -218,11 +222,39 @@ void Write_File_Atomically(const std::string& path, const std::string& bytes)
         ::unlink(temp.c_str());
         throw FileError("The file " + path + " cannot be written: " + Reason(error) + ".");
     }
+    if (asRead != nullptr) {
+        // Compared as late as possible, so that the window for a change
+        // between the look and the rename stays as short as it can be.
+        bool same = false;
+        try {
+            same = Read_File_Start(target, asRead->size() + 1) == *asRead;
+        } catch (const FileError&) {
+        }
+        if (!same) {
+            ::unlink(temp.c_str());
+            throw FileChangedError("The file " + path +
+                                   " changed since it was read, by another program; it was not "
+                                   "written, and stays as that program left it.");
+        }
+    }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
         throw FileError("The file " + path + " cannot be written: " + Reason(error) + ".");
     }
+}
+
+} // namespace
+
+void Write_File_Atomically(const std::string& path, const std::string& bytes)
+{
+    Write_Atomically(path, bytes, nullptr);
+}
+
+void Replace_File_If_Unchanged(const std::string& path, const std::string& bytes,
+                               const std::string& asRead)
+{
+    Write_Atomically(path, bytes, &asRead);
 }
 
 bool File_Exists(const std::string& path)

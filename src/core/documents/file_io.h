@@ -27,6 +27,21 @@ std::string Read_File_Start(const std::string& path, std::size_t count);
 // refused before anything is written. Throws FileError.
 void Write_File_Atomically(const std::string& path, const std::string& bytes);
 
+// A file about to be replaced no longer holds what was read from it.
+class FileChangedError : public FileError
+{
+  public:
+    using FileError::FileError;
+};
+
+// Write_File_Atomically, but the file at path is replaced only while it still
+// holds asRead byte for byte, compared once the new file is complete, just
+// before the rename; otherwise throws FileChangedError and the file stays as
+// it is now. For a file read, changed in memory and written back, so that a
+// change made meanwhile by another program is never overwritten.
+void Replace_File_If_Unchanged(const std::string& path, const std::string& bytes,
+                               const std::string& asRead);
+
 // Throws FileError when the existing file at path (links followed) could not
 // be replaced by Write_File_Atomically: a folder, a device or pipe, a file
 // without write permission, or a folder that cannot take the new file.

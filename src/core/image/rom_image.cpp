@@ -38,6 +38,19 @@ void RomImage::Save(const std::string& path) const
     }
 }
 
+void RomImage::Save(const std::string& path, const std::string& asRead) const
+{
+    try {
+        Replace_File_If_Unchanged(path, Bytes_, asRead);
+    } catch (const FileChangedError&) {
+        throw ImageError("The game image " + path +
+                         " changed since it was read, by another program. The export was not "
+                         "written, and the file stays as that program left it.");
+    } catch (const FileError& error) {
+        throw ImageError(error.what());
+    }
+}
+
 void RomImage::Check_Range(std::size_t offset, std::size_t length) const
 {
     if (offset > Bytes_.size() || length > Bytes_.size() - offset) {

@@ -79,6 +79,9 @@ class RomImage
     // Replaces the file at path by the buffer through Write_File_Atomically;
     // throws ImageError, and the old file stays as it was.
     void Save(const std::string& path) const;
+    // Save, but only while the file still holds asRead (the bytes it was
+    // loaded from); a file changed since then is refused and left as it is.
+    void Save(const std::string& path, const std::string& asRead) const;
 
     std::size_t Size() const { return Bytes_.size(); }
     const std::string& Bytes() const { return Bytes_; }

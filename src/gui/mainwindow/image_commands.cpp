@@ -184,11 +184,14 @@ void frmMain::mnuFileExportData_Click()
         if (State.DialogResult != 1)
             return;
 
+        // The file is written back only while it holds what was read: a
+        // change made by another program during the wizard is kept.
+        const std::string asRead = image.Bytes();
         Write_Rom_Roster(State, edition, image, std::move(reread), [this](const std::string& text) {
             Message_Box(To_QString(text), To_QString(UndefinedAttributeTitle),
                         MessageIcon::Critical, this);
         });
-        image.Save(path);
+        image.Save(path, asRead);
     });
 }
 

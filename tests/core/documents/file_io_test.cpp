@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +59,39 @@ TEST(WriteFileAtomically, ReplacesTheWholeFileAndKeepsItsPermissions)
     Write_File_Atomically(path, "");
     EXPECT_EQ(TempFolder::Read(path), "");
     EXPECT_EQ(Names_In(folder), (std::vector<std::string>{"old.grv"}));
+}
+
+TEST(ReplaceFileIfUnchanged, ReplacesOnlyAFileThatStillHoldsWhatWasRead)
+{
+    const std::string asRead = "0123456789";
+    // What another program does to the file between the read and the write;
+    // nothing for the first case, and no file at all for the last.
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"unchanged", asRead}, {"one byte changed", "0123456780"}, {"grown", "0123456789X"},
+        {"cut", "012345678"},  {"emptied", std::string()},         {"deleted", std::nullopt},
+    };
+    for (const auto& [what, meanwhile] : cases) {
+        SCOPED_TRACE(what);
+        TempFolder folder;
+        const std::string path = folder.Write("game.nes", asRead);
+        if (!meanwhile)
+            fs::remove(path);
+        else if (*meanwhile != asRead)
+            folder.Write("game.nes", *meanwhile);
+
+        if (meanwhile == asRead) {
+            Replace_File_If_Unchanged(path, "patched", asRead);
+            EXPECT_EQ(TempFolder::Read(path), "patched");
+        } else {
+            EXPECT_THROW(Replace_File_If_Unchanged(path, "patched", asRead), FileChangedError);
+            EXPECT_EQ(fs::exists(path), meanwhile.has_value());
+            if (meanwhile)
+                EXPECT_EQ(TempFolder::Read(path), *meanwhile);
+        }
+        // No temporary file is left behind.
+        const std::vector<std::string> names = Names_In(folder);
+        EXPECT_EQ(names.size(), meanwhile ? 1u : 0u);
+    }
 }
 
 TEST(WriteFileAtomically, FollowsSymbolicLinksToTheFileTheyName)

@@ -918,3 +918,114 @@ TEST_F(ImageCommands, ATeamAddedByDefineTeamsIsExportedNowhereUntilPlaced)
 
 } // namespace
 } // namespace grv::testing
+
+namespace grv::testing {
+namespace {
+
+// What the user does in the wizard of the next export.
+void Next_Wizard_Finishes()
+{
+    ModalHook::Handlers.push_back(
+        [](QDialog& wizard) { test::Click(wizard, QStringLiteral("cmdFinish")); });
+}
+
+// A data file saved before imports placed their teams holds 0 as every
+// team's row of every edition: no placement, so Finish pressed at once puts
+// no team over another and the image comes back as it was.
+TEST_F(ImageCommands, AnOlderDataFileWithEveryTeamOnRowZeroLeavesTheImageAsItWas)
+{
+    for (const int16_t code : {EditionNes, EditionSnes1}) {
+        SCOPED_TRACE(std::string(Edition_Description(code)));
+        Write("league.img", Make_Edition_Fixture(code).Bytes);
+        frmMain& w = Start();
+        Import("league.img", code);
+        Next_Wizard_Finishes(); // signs the image, which then stays as it is
+        Export("league.img", code);
+        ASSERT_TRUE(Messages().empty()) << Shown();
+        const std::string signed_image = Read("league.img");
+
+        ProgramState older = w.State;
+        for (TeamRecord& team : older.Teams)
+            team.EditionSlot.fill(0);
+        Save_Data_File(older, Path("older.grv"));
+        CommonDialog::Queue_Answer(Path("older.grv"));
+        Choose("mnuFile", "mnuFileOpen");
+        ASSERT_EQ(w.State.DataFileName, Path("older.grv"));
+
+        Next_Wizard_Finishes();
+        Export("league.img", code);
+        EXPECT_TRUE(Messages().empty()) << Shown();
+        EXPECT_EQ(w.State.DialogResult, 1);
+        Expect_File("league.img", signed_image);
+        for (int t = 0; t < w.State.TeamCount; ++t)
+            EXPECT_EQ(w.State.Teams[static_cast<std::size_t>(t)].EditionSlot[code], -1) << t;
+    }
+}
+
+// "No Change" in a Sega Gridvane II export leaves a team as the third roster,
+// the one the export writes, holds it.
+TEST_F(ImageCommands, SegaTwoTeamOnNoRowKeepsItsThirdRosterByteForByte)
+{
+    constexpr std::size_t ThirdRosterTable = 0x2F00E;
+    constexpr std::size_t RosterPlayers = 28 * 37;
+    constexpr std::size_t StreamBytes = 5180;
+    const Sega2Fixture fixture = Make_Sega2_Rosters_Fixture();
+    ASSERT_EQ(Sega2FixtureRosterTables[2], ThirdRosterTable);
+    Write("sega2.bin", fixture.Bytes);
+    frmMain& w = Start();
+    DialogHook::InputAnswers.push_back(QStringLiteral("3"));
+    Import("sega2.bin");
+    ASSERT_EQ(w.State.TeamCount, 28);
+    ProgramState third = w.State;
+    third.Teams[4].EditionSlot[EditionSega2] = -1;
+    Save_Data_File(third, Path("third.grv"));
+    CommonDialog::Queue_Answer(Path("third.grv"));
+    Choose("mnuFile", "mnuFileOpen");
+    ASSERT_EQ(w.State.DataFileName, Path("third.grv"));
+
+    Next_Wizard_Finishes();
+    Export("sega2.bin");
+    EXPECT_TRUE(Messages().empty()) << Shown();
+    EXPECT_EQ(w.State.Teams[4].EditionSlot[EditionSega2], -1);
+
+    const RomImage before(fixture.Bytes);
+    const RomImage after(Read("sega2.bin"));
+    const std::size_t textsEnd = before.Read_Long_Be(ThirdRosterTable + 4 * RosterPlayers);
+    const std::size_t streams = textsEnd + textsEnd % 2;
+    EXPECT_TRUE(after.Read(ThirdRosterTable, textsEnd - ThirdRosterTable) ==
+                before.Read(ThirdRosterTable, textsEnd - ThirdRosterTable))
+        << "roster block 3 changed";
+    EXPECT_TRUE(after.Read(streams + 2 * StreamBytes, StreamBytes) ==
+                before.Read(streams + 2 * StreamBytes, StreamBytes))
+        << "attribute stream 3 changed";
+}
+
+// The export reads the image before the wizard and writes it after Finish: a
+// change another program makes in between is kept, and the export refused.
+TEST_F(ImageCommands, AnImageChangedDuringTheWizardIsNotOverwritten)
+{
+    std::string oneByte = Fixture.Bytes;
+    oneByte[0x1000] = static_cast<char>(oneByte[0x1000] ^ 0x5A);
+    const std::pair<const char*, std::string> cases[] = {
+        {"a byte changed", oneByte},
+        {"replaced by another edition's image", Make_Edition_Fixture(EditionSnes1).Bytes},
+    };
+    for (const auto& [what, meanwhile] : cases) {
+        SCOPED_TRACE(what);
+        frmMain& w = Start_With_Import();
+        Map_To_Themselves(w.State);
+        w.State.Teams[0].City = "Changed";
+        const std::string changed = meanwhile;
+        Wizard_Does([this, changed](QDialog& wizard) {
+            Write("league.nes", changed);
+            test::Click(wizard, QStringLiteral("cmdFinish"));
+        });
+        Export("league.nes");
+        EXPECT_EQ(w.State.DialogResult, 1);
+        Expect_Failure(Messages(), Path("league.nes"), QStringLiteral("changed since it was read"));
+        Expect_File("league.nes", changed);
+    }
+}
+
+} // namespace
+} // namespace grv::testing
