@@ -128,4 +128,23 @@ std::string Player_Ratings_Page(const HtmlTable& table)
     return out.Page;
 }
 
+bool Is_Html_Page(std::string_view start)
+{
+    start = start.substr(0, HtmlPageSniffBytes);
+    std::string lower;
+    lower.reserve(start.size());
+    for (const char c : start)
+        lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    std::string_view text = lower;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    const std::size_t first = text.find_first_not_of(" \t\r\n\f");
+    if (first == std::string_view::npos || text[first] != '<')
+        return false;
+    for (const std::string_view mark : {"<html", "<table", "<!doctype html"})
+        if (text.find(mark) != std::string_view::npos)
+            return true;
+    return false;
+}
+
 } // namespace grv

@@ -5,6 +5,7 @@
 // writes them through Write_File_Atomically.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,5 +49,14 @@ std::string Team_Ratings_Page(const HtmlTable& table);
 // The player ratings list as a whole page linking "grvkit.css": one header
 // line of every column, then each row with its cells one to a line.
 std::string Player_Ratings_Page(const HtmlTable& table);
+
+// How many bytes of a file Is_Html_Page needs to see.
+inline constexpr std::size_t HtmlPageSniffBytes = 1024;
+
+// Whether a file that starts with start is an HTML page: after a byte-order
+// mark and blanks it opens with a tag, and its first HtmlPageSniffBytes bytes
+// hold an html or table element or an HTML document type (either page this
+// program writes, and the pages other programs write).
+bool Is_Html_Page(std::string_view start);
 
 } // namespace grv

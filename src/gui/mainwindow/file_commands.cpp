@@ -46,6 +46,15 @@ bool Is_Rating_Scale_File(const std::string& path)
     }
 }
 
+bool Is_Html_File(const std::string& path)
+{
+    try {
+        return Is_Html_Page(Read_File_Start(path, HtmlPageSniffBytes));
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 // Whether the chosen file may be written. The save dialogs ask nothing and
 // propose whatever they last held (right after an import, the game image), so
 // an existing file of another kind than the command writes is replaced only
@@ -274,6 +283,7 @@ void frmMain::mnuFileSaveWindowAsHTML_Click()
         setup.FileName = DefaultHtmlFileName;
     Run_Dialog_Command(setup, [this](const std::string& path) {
         // Remembered before the window is looked at, also when it is refused.
+        const std::string remembered = State.HtmlFileName;
         State.HtmlFileName = path;
         // The window the menu's enabling found active.
         const QMdiSubWindow* active = Workspace->currentSubWindow();
@@ -282,6 +292,11 @@ void frmMain::mnuFileSaveWindowAsHTML_Click()
         if (!page) {
             Message_Box("Sorry, this window does not support saving to HTML.", "Sorry!",
                         MessageIcon::Information, this);
+            return;
+        }
+        // No ends the command as Cancel does, with the remembered name kept.
+        if (!May_Replace(path, Is_Html_File, "an HTML page", "the page", this)) {
+            State.HtmlFileName = remembered;
             return;
         }
         Write_File_Atomically(path, *page);

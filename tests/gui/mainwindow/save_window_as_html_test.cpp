@@ -2,6 +2,7 @@
 // the two rating lists as they show them, and the refusal for other windows.
 #include "main_window_fixture.h"
 
+#include "fixtures/nes_image.h"
 #include "platform/list_view.h"
 
 #include <QComboBox>
@@ -376,13 +377,67 @@ TEST_F(SaveWindowAsHtml, OtherWindowsAreRefusedAfterTheDialogYetTheNameIsKept)
 
 TEST_F(SaveWindowAsHtml, ReplacesALongerFileWhole)
 {
-    Write("teams.html", std::string(100000, 'x'));
+    Write("teams.html", "<html>\r\n" + std::string(100000, 'x') + "\r\n</html>\r\n");
     Start_With(Small_Roster());
     Choose("mnuView", "mnuViewTeamRatings");
     Save_As_Html("teams.html");
     const std::vector<std::string> lines = Page("teams.html");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines.back(), "</TABLE>");
+}
+
+// The dialog proposes what it last held, a data file or a game image among
+// them: a file that is no HTML page is replaced only when the user says so.
+TEST_F(SaveWindowAsHtml, AsksBeforeReplacingAFileThatIsNoHtmlPage)
+{
+    const std::string image = Make_Nes_Fixture().Bytes;
+    Save_Data_File(Small_Roster(), Path("league.grv"));
+    const std::string roster = Read("league.grv");
+    struct Case
+    {
+        const char* Name;
+        std::string Bytes;
+        bool Asked;
+    };
+    const Case cases[] = {
+        {"league.grv", roster, true},
+        {"league.nes", image, true},
+        {"notes.txt", "<b>not a page</b>", true},
+        {"empty.html", "", true},
+        {"teams.html", "<TABLE Border=1>\r\n</TABLE>\r\n", false},
+        {"page.htm", "\xEF\xBB\xBF\r\n  <!DOCTYPE html>\n<title>t</title>", false},
+        {"players.html", "<html>\r\n<head>\r\n", false},
+    };
+    for (const Case& c : cases) {
+        for (const Reply answer : {Reply::No, Reply::Yes}) {
+            if (!c.Asked && answer == Reply::No)
+                continue;
+            SCOPED_TRACE(std::string(c.Name) + (answer == Reply::Yes ? ", Yes" : ", No"));
+            Write(c.Name, c.Bytes);
+            Start_With(Small_Roster());
+            Choose("mnuView", "mnuViewTeamRatings");
+            Window->State.HtmlFileName = Path("before.html");
+            DialogHook::Questions.clear();
+            if (c.Asked)
+                DialogHook::QuestionAnswers.push_back(answer);
+            Save_As_Html(c.Name);
+            EXPECT_TRUE(Messages().empty());
+            ASSERT_EQ(DialogHook::Questions.size(), c.Asked ? 1u : 0u);
+            if (c.Asked) {
+                EXPECT_EQ(DialogHook::Questions[0].Title, "Read Me");
+                EXPECT_TRUE(
+                    DialogHook::Questions[0].Text.contains(QString::fromStdString(Path(c.Name))))
+                    << DialogHook::Questions[0].Text.toStdString();
+            }
+            if (answer == Reply::No) {
+                EXPECT_TRUE(Read(c.Name) == c.Bytes) << "the file was replaced";
+                EXPECT_EQ(Window->State.HtmlFileName, Path("before.html"));
+            } else {
+                EXPECT_EQ(Page(c.Name).front(), "<TABLE Border=1>");
+                EXPECT_EQ(Window->State.HtmlFileName, Path(c.Name));
+            }
+        }
+    }
 }
 
 TEST_F(SaveWindowAsHtml, AFailedWriteSaysSoAndKeepsTheOldFile)
