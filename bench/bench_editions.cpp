@@ -73,8 +73,10 @@ std::string Register(int16_t code)
         const ProgramState state = Mapped_State(code, path);
         for (auto _ : s) {
             RomImage image = RomImage::Load(path);
+            // As the command does: written back only while the file holds what was read.
+            const std::string asRead = image.Bytes();
             Write_Rom_Roster(state, code, image, {});
-            image.Save(path);
+            image.Save(path, asRead);
         }
     });
     // The export's work in memory alone, without the file.
