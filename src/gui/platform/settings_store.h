@@ -1,12 +1,18 @@
 // The per-user store of the recent-file list on top of QSettings, read and
 // written at every call so that another running copy's change shows at once.
+// No call waits on the store's lock longer than StoreLockWait; a write that
+// gives up leaves the store as it was.
 #pragma once
 
 #include "documents/recent_files.h"
 
 #include <QString>
+#include <chrono>
 
 namespace grv {
+
+// How long a write waits for another running copy to let go of the store.
+constexpr std::chrono::milliseconds StoreLockWait{500};
 
 class QtSettingsStore : public SettingsStore
 {
