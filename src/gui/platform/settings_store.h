@@ -12,7 +12,7 @@
 namespace grv {
 
 // How long a write waits for another running copy to let go of the store.
-constexpr std::chrono::milliseconds StoreLockWait{500};
+constexpr std::chrono::milliseconds StoreLockWait{250};
 
 class QtSettingsStore : public SettingsStore
 {
