@@ -1,5 +1,7 @@
 #include "ratings/html_report.h"
 
+#include "model/text.h"
+
 namespace grv {
 namespace {
 
@@ -130,11 +132,7 @@ std::string Player_Ratings_Page(const HtmlTable& table)
 
 bool Is_Html_Page(std::string_view start)
 {
-    start = start.substr(0, HtmlPageSniffBytes);
-    std::string lower;
-    lower.reserve(start.size());
-    for (const char c : start)
-        lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::string lower = Lower_Case(start.substr(0, HtmlPageSniffBytes));
     std::string_view text = lower;
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);

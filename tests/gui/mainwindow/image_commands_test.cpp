@@ -922,13 +922,6 @@ TEST_F(ImageCommands, ATeamAddedByDefineTeamsIsExportedNowhereUntilPlaced)
 namespace grv::testing {
 namespace {
 
-// What the user does in the wizard of the next export.
-void Next_Wizard_Finishes()
-{
-    ModalHook::Handlers.push_back(
-        [](QDialog& wizard) { test::Click(wizard, QStringLiteral("cmdFinish")); });
-}
-
 // A data file saved before imports placed their teams holds 0 as every
 // team's row of every edition: no placement, so Finish pressed at once puts
 // no team over another and the image comes back as it was.
@@ -939,7 +932,7 @@ TEST_F(ImageCommands, AnOlderDataFileWithEveryTeamOnRowZeroLeavesTheImageAsItWas
         Write("league.img", Make_Edition_Fixture(code).Bytes);
         frmMain& w = Start();
         Import("league.img", code);
-        Next_Wizard_Finishes(); // signs the image, which then stays as it is
+        Wizard_Finishes(); // signs the image, which then stays as it is
         Export("league.img", code);
         ASSERT_TRUE(Messages().empty()) << Shown();
         const std::string signed_image = Read("league.img");
@@ -952,7 +945,7 @@ TEST_F(ImageCommands, AnOlderDataFileWithEveryTeamOnRowZeroLeavesTheImageAsItWas
         Choose("mnuFile", "mnuFileOpen");
         ASSERT_EQ(w.State.DataFileName, Path("older.grv"));
 
-        Next_Wizard_Finishes();
+        Wizard_Finishes();
         Export("league.img", code);
         EXPECT_TRUE(Messages().empty()) << Shown();
         EXPECT_EQ(w.State.DialogResult, 1);
@@ -966,11 +959,10 @@ TEST_F(ImageCommands, AnOlderDataFileWithEveryTeamOnRowZeroLeavesTheImageAsItWas
 // the one the export writes, holds it.
 TEST_F(ImageCommands, SegaTwoTeamOnNoRowKeepsItsThirdRosterByteForByte)
 {
-    constexpr std::size_t ThirdRosterTable = 0x2F00E;
+    const std::size_t ThirdRosterTable = Sega2FixtureRosterTables[2];
     constexpr std::size_t RosterPlayers = 28 * 37;
     constexpr std::size_t StreamBytes = 5180;
     const Sega2Fixture fixture = Make_Sega2_Rosters_Fixture();
-    ASSERT_EQ(Sega2FixtureRosterTables[2], ThirdRosterTable);
     Write("sega2.bin", fixture.Bytes);
     frmMain& w = Start();
     DialogHook::InputAnswers.push_back(QStringLiteral("3"));
@@ -983,7 +975,7 @@ TEST_F(ImageCommands, SegaTwoTeamOnNoRowKeepsItsThirdRosterByteForByte)
     Choose("mnuFile", "mnuFileOpen");
     ASSERT_EQ(w.State.DataFileName, Path("third.grv"));
 
-    Next_Wizard_Finishes();
+    Wizard_Finishes();
     Export("sega2.bin");
     EXPECT_TRUE(Messages().empty()) << Shown();
     EXPECT_EQ(w.State.Teams[4].EditionSlot[EditionSega2], -1);
