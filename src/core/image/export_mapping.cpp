@@ -30,21 +30,25 @@ ExportMapping Load_Export_Mapping(const ProgramState& state, int16_t edition)
     mapping.fill(-1);
     if (!Edition_Valid(edition))
         return mapping;
+    // Finish never gives a row two teams, so a row that two claim was never
+    // placed: a data file of an older version gave every team, and every team
+    // added since, row 0. Taken as it stands, Finish would put the last of
+    // them over that row's image team and leave it in the image twice. Only
+    // such a row is dropped; the rows one team claims keep it.
+    std::array<bool, WizardSlotCount> shared{};
     for (int i = 0; i < Mappable_Team_Count(state); ++i) {
         const int slot =
             state.Teams[static_cast<std::size_t>(i)].EditionSlot[static_cast<std::size_t>(edition)];
         if (slot < 0 || slot >= WizardSlotCount)
             continue;
-        // Finish never gives a row two teams, so slots that do were never a
-        // placement: a data file of an older version holds 0 for every team.
-        // Taken as they stand, Finish would put the last of them over the
-        // image team of that row and leave it in the image twice.
-        if (mapping[static_cast<std::size_t>(slot)] >= 0) {
-            mapping.fill(-1);
-            return mapping;
-        }
-        mapping[static_cast<std::size_t>(slot)] = static_cast<int16_t>(i);
+        const auto row = static_cast<std::size_t>(slot);
+        if (mapping[row] >= 0)
+            shared[row] = true;
+        mapping[row] = static_cast<int16_t>(i);
     }
+    for (std::size_t row = 0; row < mapping.size(); ++row)
+        if (shared[row])
+            mapping[row] = -1;
     return mapping;
 }
 

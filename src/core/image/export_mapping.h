@@ -18,9 +18,9 @@ using ExportMapping = std::array<int16_t, WizardSlotCount>;
 int Mappable_Team_Count(const ProgramState& state);
 
 // The rows as the teams' EditionSlot of the edition holds them; a slot
-// outside the rows (only a data file holds one) maps nothing. Every row is -1
-// when two teams claim one row (no placement Finish stores, as in a data file
-// of an older version) and for an edition outside 1..9.
+// outside the rows (only a data file holds one) maps nothing. A row that two
+// or more teams claim is -1 (no placement Finish stores, as in a data file of
+// an older version), and every row is -1 for an edition outside 1..9.
 ExportMapping Load_Export_Mapping(const ProgramState& state, int16_t edition);
 
 // Auto on one page (rows page * 5 .. page * 5 + 4): each row takes the last

@@ -36,17 +36,19 @@ TEST(ExportMapping, LoadingTakesTheSlotsOfTheEdition)
     EXPECT_EQ(Load_Export_Mapping(state, 10)[4], -1);
 }
 
-TEST(ExportMapping, TwoTeamsOnOneRowAreNoPlacement)
+TEST(ExportMapping, ARowTwoTeamsClaimIsNoPlacementTheOthersStand)
 {
     struct Case
     {
         const char* What;
-        std::array<int16_t, 3> Slots; // of teams 0..2 for NES
+        std::array<int16_t, 3> Slots;    // of teams 0..2 for NES
+        std::array<int16_t, 3> Finished; // their EditionSlot after Finish at once
     };
     const Case cases[] = {
-        {"every team on row 0, as older data files hold it", {0, 0, 0}},
-        {"two teams on row 4", {4, 9, 4}},
-        {"two on one row, the third alone", {7, 7, 3}},
+        {"every team on row 0, as older data files hold it", {0, 0, 0}, {-1, -1, -1}},
+        {"two teams on row 4, the one between alone", {4, 9, 4}, {-1, 9, -1}},
+        {"the first two on one row, the third alone", {7, 7, 3}, {-1, -1, 3}},
+        {"the last two on one row, the first alone", {2, 0, 0}, {2, -1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -56,18 +58,24 @@ TEST(ExportMapping, TwoTeamsOnOneRowAreNoPlacement)
             state.Teams[t].EditionSlot[EditionSnes1] = static_cast<int16_t>(t); // a placement
         }
         const ExportMapping mapping = Load_Export_Mapping(state, EditionNes);
-        for (int row = 0; row < WizardSlotCount; ++row)
-            EXPECT_EQ(mapping[static_cast<std::size_t>(row)], -1) << row;
+        for (int row = 0; row < WizardSlotCount; ++row) {
+            int16_t expected = -1;
+            for (int16_t t = 0; t < 3; ++t)
+                if (c.Finished[static_cast<std::size_t>(t)] == row)
+                    expected = t;
+            EXPECT_EQ(mapping[static_cast<std::size_t>(row)], expected) << row;
+        }
         // Another edition's placement stands.
         const ExportMapping snes = Load_Export_Mapping(state, EditionSnes1);
         EXPECT_EQ(snes[0], 0);
         EXPECT_EQ(snes[2], 2);
 
-        // Finish pressed at once stores no team anywhere; Auto still finds them.
+        // Finish pressed at once keeps the rows one team claims; Auto still
+        // finds the teams by name.
         ExportMapping finished = mapping;
         Store_Export_Mapping(state, EditionNes, finished);
         for (std::size_t t = 0; t < 3; ++t)
-            EXPECT_EQ(state.Teams[t].EditionSlot[EditionNes], -1) << t;
+            EXPECT_EQ(state.Teams[t].EditionSlot[EditionNes], c.Finished[t]) << t;
         Auto_Map_Page(state, EditionNes, 0, finished);
         EXPECT_EQ(finished[0], 1); // Buffalo Bills: the last team named "bills"
         EXPECT_EQ(finished[1], -1);

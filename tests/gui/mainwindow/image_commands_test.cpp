@@ -955,6 +955,73 @@ TEST_F(ImageCommands, AnOlderDataFileWithEveryTeamOnRowZeroLeavesTheImageAsItWas
     }
 }
 
+// A team added to a placed roster by an older version claims row 0 beside the
+// image's first team: that row alone is dropped, and every other team still
+// goes to its row, whether the added team comes first or last in the file.
+TEST_F(ImageCommands, ATeamAddedOnAPlacedRowDropsOnlyThatRow)
+{
+    constexpr std::size_t ChangedTeam = 5;
+    for (const int16_t code : {EditionNes, EditionSnes1}) {
+        for (const bool addedFirst : {true, false}) {
+            SCOPED_TRACE(std::string(Edition_Description(code)) +
+                         (addedFirst ? ", added first" : ", added last"));
+            Write("league.img", Make_Edition_Fixture(code).Bytes);
+            frmMain& w = Start();
+            Import("league.img", code);
+            Wizard_Finishes(); // signs the image, which then stays as it is
+            Export("league.img", code);
+            ASSERT_TRUE(Messages().empty()) << Shown();
+            const std::string signed_image = Read("league.img");
+
+            ProgramState placed = w.State;
+            PlayerRecord& changed = placed.Teams[ChangedTeam].Players[0];
+            changed.Number = static_cast<int16_t>((changed.Number + 1) % 100);
+            const int16_t changedNumber = changed.Number;
+
+            // The same roster without the added team, and the image's first team
+            // on no row: what the export must write.
+            ProgramState reference = placed;
+            reference.Teams[0].EditionSlot[code] = -1;
+            Save_Data_File(reference, Path("reference.grv"));
+            Write("expected.img", signed_image);
+            CommonDialog::Queue_Answer(Path("reference.grv"));
+            Choose("mnuFile", "mnuFileOpen");
+            Wizard_Finishes();
+            Export("expected.img", code);
+            ASSERT_TRUE(Messages().empty()) << Shown();
+
+            TeamRecord added = placed.Teams[3];
+            added.City = "Added";
+            added.Name = "Team";
+            added.EditionSlot.fill(0); // as an older version's Define Teams left it
+            const auto at =
+                addedFirst ? placed.Teams.begin() : placed.Teams.begin() + placed.TeamCount;
+            placed.Teams.insert(at, added);
+            ++placed.TeamCount;
+            Save_Data_File(placed, Path("older.grv"));
+            CommonDialog::Queue_Answer(Path("older.grv"));
+            Choose("mnuFile", "mnuFileOpen");
+            ASSERT_EQ(w.State.DataFileName, Path("older.grv"));
+
+            Wizard_Finishes();
+            Export("league.img", code);
+            EXPECT_TRUE(Messages().empty()) << Shown();
+            const std::string exported = Read("league.img");
+            EXPECT_TRUE(exported == Read("expected.img"))
+                << "not as the roster without the added team writes it";
+            EXPECT_FALSE(exported == signed_image) << "nothing was exported";
+
+            std::vector<TeamRecord> back;
+            Read_Rom_Roster(code, back, RomImage(exported), nullptr, 1);
+            ASSERT_GT(back.size(), ChangedTeam);
+            EXPECT_EQ(back[ChangedTeam].Players[0].Number, changedNumber);
+            std::vector<TeamRecord> before;
+            Read_Rom_Roster(code, before, RomImage(signed_image), nullptr, 1);
+            EXPECT_TRUE(back[0] == before[0]) << "image team 0 did not stay as it was";
+        }
+    }
+}
+
 // "No Change" in a Sega Gridvane II export leaves a team as the third roster,
 // the one the export writes, holds it.
 TEST_F(ImageCommands, SegaTwoTeamOnNoRowKeepsItsThirdRosterByteForByte)
