@@ -73,10 +73,9 @@ std::string Register(int16_t code)
         const ProgramState state = Mapped_State(code, path);
         for (auto _ : s) {
             RomImage image = RomImage::Load(path);
-            // As the command does: written back only while the file holds what was read.
-            const std::string asRead = image.Bytes();
             Write_Rom_Roster(state, code, image, {});
-            image.Save(path, asRead);
+            // As the command does: written back only while the file holds what was read.
+            image.Save_If_Unchanged(path);
         }
     });
     // The export's work in memory alone, without the file.

@@ -182,9 +182,49 @@ void Check_Replaceable(const std::string& path)
 
 namespace {
 
+// Whether the file at path holds size bytes that all pass holds, read in
+// chunks so that no second copy of a large file is made. A file that cannot
+// be read does not hold them.
+bool File_Holds(const std::string& path, std::size_t size, const HeldBytesCheck& holds)
+{
+    std::size_t actual = 0;
+    int fd = -1;
+    try {
+        fd = Open_Regular_File(path, actual);
+    } catch (const FileError&) {
+        return false;
+    }
+    bool same = actual == size;
+    std::size_t offset = 0;
+    char buffer[65536];
+    while (same) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            same = false;
+        } else if (n == 0) {
+            same = offset == size; // it may have shrunk since it was measured
+            break;
+        } else {
+            const auto count = static_cast<std::size_t>(n);
+            same = count <= size - offset && holds(offset, std::string_view(buffer, count));
+            offset += count;
+        }
+    }
+    ::close(fd);
+    return same;
+}
+
+struct AsRead
+{
+    std::size_t Size = 0;
+    const HeldBytesCheck* Holds = nullptr;
+};
+
 // Writes bytes beside path and renames them over it; with asRead, only while
-// the file still holds those bytes.
-void Write_Atomically(const std::string& path, const std::string& bytes, const std::string* asRead)
+// the file still holds what was read.
+void Write_Atomically(const std::string& path, const std::string& bytes, const AsRead* asRead)
 {
     if (path.empty())
         throw FileError("No file name was given.");
@@ -222,20 +262,13 @@ void Write_Atomically(const std::string& path, const std::string& bytes, const s
         ::unlink(temp.c_str());
         throw FileError("The file " + path + " cannot be written: " + Reason(error) + ".");
     }
-    if (asRead != nullptr) {
-        // Compared as late as possible, so that the window for a change
-        // between the look and the rename stays as short as it can be.
-        bool same = false;
-        try {
-            same = Read_File_Start(target, asRead->size() + 1) == *asRead;
-        } catch (const FileError&) {
-        }
-        if (!same) {
-            ::unlink(temp.c_str());
-            throw FileChangedError("The file " + path +
-                                   " changed since it was read, by another program; it was not "
-                                   "written, and stays as that program left it.");
-        }
+    // Compared as late as possible, so that the window for a change between
+    // the look and the rename stays as short as it can be.
+    if (asRead != nullptr && !File_Holds(target, asRead->Size, *asRead->Holds)) {
+        ::unlink(temp.c_str());
+        throw FileChangedError("The file " + path +
+                               " changed since it was read, by another program; it was not "
+                               "written, and stays as that program left it.");
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
@@ -252,9 +285,19 @@ void Write_File_Atomically(const std::string& path, const std::string& bytes)
 }
 
 void Replace_File_If_Unchanged(const std::string& path, const std::string& bytes,
+                               std::size_t readSize, const HeldBytesCheck& holdsAsRead)
+{
+    const AsRead asRead{readSize, &holdsAsRead};
+    Write_Atomically(path, bytes, &asRead);
+}
+
+void Replace_File_If_Unchanged(const std::string& path, const std::string& bytes,
                                const std::string& asRead)
 {
-    Write_Atomically(path, bytes, &asRead);
+    Replace_File_If_Unchanged(
+        path, bytes, asRead.size(), [&asRead](std::size_t offset, std::string_view chunk) {
+            return std::string_view(asRead).substr(offset, chunk.size()) == chunk;
+        });
 }
 
 bool File_Exists(const std::string& path)

@@ -2,8 +2,11 @@
 // writes goes through, so that a failed write never damages the old file.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace grv {
 
@@ -34,11 +37,21 @@ class FileChangedError : public FileError
     using FileError::FileError;
 };
 
+// Whether the chunk of a file at offset holds the bytes that were read there.
+// Called for the whole file, chunk by chunk in order, chunks of any size.
+using HeldBytesCheck = std::function<bool(std::size_t offset, std::string_view chunk)>;
+
 // Write_File_Atomically, but the file at path is replaced only while it still
-// holds asRead byte for byte, compared once the new file is complete, just
-// before the rename; otherwise throws FileChangedError and the file stays as
-// it is now. For a file read, changed in memory and written back, so that a
-// change made meanwhile by another program is never overwritten.
+// holds what was read from it: readSize bytes, every chunk of them passing
+// holdsAsRead. The file is compared once the new one is complete, just before
+// the rename, in chunks and without a copy of it; otherwise throws
+// FileChangedError and the file stays as it is now. For a file read, changed
+// in memory and written back, so that a change made meanwhile by another
+// program is never overwritten.
+void Replace_File_If_Unchanged(const std::string& path, const std::string& bytes,
+                               std::size_t readSize, const HeldBytesCheck& holdsAsRead);
+
+// The same, for a file that was read as asRead.
 void Replace_File_If_Unchanged(const std::string& path, const std::string& bytes,
                                const std::string& asRead);
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <sys/stat.h>
 
 namespace grv {
@@ -38,10 +39,48 @@ void RomImage::Save(const std::string& path) const
     }
 }
 
-void RomImage::Save(const std::string& path, const std::string& asRead) const
+void RomImage::Save_If_Unchanged(const std::string& path) const
 {
+    // The changes by place, so that each chunk finds the few it meets.
+    std::vector<std::size_t> byOffset(Replaced_.size());
+    std::size_t longest = 0;
+    for (std::size_t k = 0; k < Replaced_.size(); ++k) {
+        byOffset[k] = k;
+        longest = std::max(longest, Replaced_[k].Bytes.size());
+    }
+    std::stable_sort(byOffset.begin(), byOffset.end(), [this](std::size_t a, std::size_t b) {
+        return Replaced_[a].Offset < Replaced_[b].Offset;
+    });
+    std::vector<std::size_t> met;
+    std::string loaded;
+    const auto holdsLoaded = [&](std::size_t offset, std::string_view chunk) {
+        const std::size_t end = offset + chunk.size();
+        const std::size_t from = offset > longest ? offset - longest : 0;
+        auto k = std::lower_bound(byOffset.begin(), byOffset.end(), from,
+                                  [this](std::size_t index, std::size_t value) {
+                                      return Replaced_[index].Offset < value;
+                                  });
+        met.clear();
+        for (; k != byOffset.end() && Replaced_[*k].Offset < end; ++k)
+            if (Replaced_[*k].Offset + Replaced_[*k].Bytes.size() > offset)
+                met.push_back(*k);
+        const std::string_view now = std::string_view(Bytes_).substr(offset, chunk.size());
+        if (met.empty())
+            return now == chunk;
+        // The chunk as loaded: the latest change undone first, so that where
+        // changes overlap the earliest puts back what was loaded.
+        loaded.assign(now);
+        std::sort(met.begin(), met.end(), std::greater<>());
+        for (const std::size_t index : met) {
+            const Replaced& r = Replaced_[index];
+            const std::size_t first = std::max(r.Offset, offset);
+            const std::size_t last = std::min(r.Offset + r.Bytes.size(), end);
+            loaded.replace(first - offset, last - first, r.Bytes, first - r.Offset, last - first);
+        }
+        return std::string_view(loaded) == chunk;
+    };
     try {
-        Replace_File_If_Unchanged(path, Bytes_, asRead);
+        Replace_File_If_Unchanged(path, Bytes_, Bytes_.size(), holdsLoaded);
     } catch (const FileChangedError&) {
         throw ImageError("The game image " + path +
                          " changed since it was read, by another program. The export was not "
@@ -49,6 +88,12 @@ void RomImage::Save(const std::string& path, const std::string& asRead) const
     } catch (const FileError& error) {
         throw ImageError(error.what());
     }
+}
+
+void RomImage::Keep_Replaced(std::size_t offset, std::size_t length)
+{
+    if (length > 0)
+        Replaced_.push_back({offset, Bytes_.substr(offset, length)});
 }
 
 void RomImage::Check_Range(std::size_t offset, std::size_t length) const
@@ -101,12 +146,14 @@ uint32_t RomImage::Read_Long_Be(std::size_t offset) const
 void RomImage::Write(std::size_t offset, std::string_view bytes)
 {
     Check_Range(offset, bytes.size());
+    Keep_Replaced(offset, bytes.size());
     Bytes_.replace(offset, bytes.size(), bytes);
 }
 
 void RomImage::Write_Byte(std::size_t offset, uint8_t value)
 {
     Check_Range(offset, 1);
+    Keep_Replaced(offset, 1);
     Bytes_[offset] = static_cast<char>(value);
 }
 
@@ -115,6 +162,7 @@ void RomImage::Write_Word_Le(std::size_t offset, uint16_t value)
     Check_Range(offset, 2);
     std::string bytes;
     Append_Word_Le(bytes, value);
+    Keep_Replaced(offset, 2);
     Bytes_.replace(offset, 2, bytes);
 }
 
@@ -123,20 +171,24 @@ void RomImage::Apply(const ImagePatch& patch)
     for (const ImagePatch::Change& change : patch.Changes())
         Check_Range(change.Offset, change.Bytes.size());
     patch.Check_Overlaps();
-    for (const ImagePatch::Change& change : patch.Changes())
+    for (const ImagePatch::Change& change : patch.Changes()) {
+        Keep_Replaced(change.Offset, change.Bytes.size());
         Bytes_.replace(change.Offset, change.Bytes.size(), change.Bytes);
+    }
 }
 
 ImagePatch RomImage::Apply_Undoable(const ImagePatch& patch)
 {
-    for (const ImagePatch::Change& change : patch.Changes())
-        Check_Range(change.Offset, change.Bytes.size());
-    patch.Check_Overlaps();
+    const std::size_t kept = Replaced_.size();
+    Apply(patch);
+    // Apply kept what each change that is not empty replaced, in order.
     ImagePatch undo;
+    std::size_t k = kept;
     for (const ImagePatch::Change& change : patch.Changes())
-        undo.Write(change.Offset, Bytes_.substr(change.Offset, change.Bytes.size()), change.What);
-    for (const ImagePatch::Change& change : patch.Changes())
-        Bytes_.replace(change.Offset, change.Bytes.size(), change.Bytes);
+        if (!change.Bytes.empty()) {
+            undo.Write(change.Offset, Replaced_[k].Bytes, change.What);
+            ++k;
+        }
     return undo;
 }
 

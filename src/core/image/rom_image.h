@@ -79,9 +79,11 @@ class RomImage
     // Replaces the file at path by the buffer through Write_File_Atomically;
     // throws ImageError, and the old file stays as it was.
     void Save(const std::string& path) const;
-    // Save, but only while the file still holds asRead (the bytes it was
-    // loaded from); a file changed since then is refused and left as it is.
-    void Save(const std::string& path, const std::string& asRead) const;
+    // Save, but only while the file still holds the bytes this image was
+    // loaded (or made) from; a file changed since then is refused and left
+    // as it is. The file is compared in chunks with the buffer and what the
+    // image's changes replaced, so no copy of a whole image is made.
+    void Save_If_Unchanged(const std::string& path) const;
 
     std::size_t Size() const { return Bytes_.size(); }
     const std::string& Bytes() const { return Bytes_; }
@@ -109,8 +111,18 @@ class RomImage
 
   private:
     void Check_Range(std::size_t offset, std::size_t length) const;
+    // Keeps the bytes a write of [offset, offset + length) is about to replace.
+    void Keep_Replaced(std::size_t offset, std::size_t length);
 
     std::string Bytes_;
+    // What every change replaced, in the order made: the bytes as loaded are
+    // the buffer with these put back, the earliest last.
+    struct Replaced
+    {
+        std::size_t Offset = 0;
+        std::string Bytes;
+    };
+    std::vector<Replaced> Replaced_;
 };
 
 // Throws ImageError when an export could not replace the existing file at

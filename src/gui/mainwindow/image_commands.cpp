@@ -186,12 +186,11 @@ void frmMain::mnuFileExportData_Click()
 
         // The file is written back only while it holds what was read: a
         // change made by another program during the wizard is kept.
-        const std::string asRead = image.Bytes();
         Write_Rom_Roster(State, edition, image, std::move(reread), [this](const std::string& text) {
             Message_Box(To_QString(text), To_QString(UndefinedAttributeTitle),
                         MessageIcon::Critical, this);
         });
-        image.Save(path, asRead);
+        image.Save_If_Unchanged(path);
     });
 }
 

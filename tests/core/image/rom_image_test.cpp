@@ -189,6 +189,71 @@ TEST(RomImage, LoadAndSaveGoThroughTheWholeFile)
     EXPECT_THROW(RomImage::Load(folder.Path), ImageError);
 }
 
+// An export writes the image back only while the file holds what it was
+// loaded from, wherever a change lies: beside, inside or across the image's
+// own changes, across chunk boundaries, and where changes overlap.
+TEST(RomImage, SaveIfUnchangedComparesTheFileWithTheBytesAsLoaded)
+{
+    std::string loaded(200 * 1024, '\0');
+    for (std::size_t i = 0; i < loaded.size(); ++i)
+        loaded[i] = static_cast<char>(i * 7 % 251);
+    const auto patched = [&] {
+        RomImage image(loaded);
+        ImagePatch patch;
+        patch.Write(100, "abc", "a short text");
+        patch.Write(65530, std::string(12, 'X'), "a text across a chunk's end");
+        patch.Write(70000, std::string(70 * 1024, 'L'), "a stream longer than a chunk");
+        image.Apply_Undoable(patch);
+        image.Write(101, "ZZ"); // over the short text, after it
+        ImagePatch undone;
+        undone.Write(150000, "q", "a change taken back");
+        image.Apply(image.Apply_Undoable(undone));
+        image.Write_Byte(loaded.size() - 1, 0);
+        return image;
+    };
+    const auto changed = [&](std::size_t offset, const std::string& bytes) {
+        std::string file = loaded;
+        file.replace(offset, bytes.size(), bytes);
+        return file;
+    };
+    const auto flipped = [&](std::size_t offset) {
+        return changed(offset, std::string(1, static_cast<char>(loaded[offset] ^ 1)));
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"unchanged", loaded},
+        {"a byte beside every change", flipped(30000)},
+        {"the file already holds a change", changed(100, "abc")},
+        {"the byte between two changes of one place", changed(101, "b")},
+        {"a byte across a chunk's end", flipped(65537)},
+        {"a byte of the long change in its second chunk", flipped(140000)},
+        {"a change taken back", changed(150000, "q")},
+        {"the last byte", flipped(loaded.size() - 1)},
+        {"grown", loaded + "x"},
+        {"cut", loaded.substr(0, loaded.size() - 1)},
+    };
+    for (const auto& [what, meanwhile] : cases) {
+        SCOPED_TRACE(what);
+        TempFolder folder;
+        const std::string path = folder.File("game.bin", meanwhile);
+        const RomImage image = patched();
+        if (meanwhile == loaded) {
+            image.Save_If_Unchanged(path);
+            EXPECT_TRUE(Read_File_Bytes(path) == image.Bytes()) << "not saved";
+        } else {
+            try {
+                image.Save_If_Unchanged(path);
+                ADD_FAILURE() << "a changed file was overwritten";
+            } catch (const ImageError& error) {
+                EXPECT_NE(std::string(error.what()).find(path), std::string::npos);
+                EXPECT_NE(std::string(error.what()).find("changed since it was read"),
+                          std::string::npos)
+                    << error.what();
+            }
+            EXPECT_TRUE(Read_File_Bytes(path) == meanwhile) << "the file was not kept";
+        }
+    }
+}
+
 TEST(RomImage, CheckWritableRefusesWhatAnExportCouldNotReplace)
 {
     TempFolder folder;
