@@ -458,10 +458,10 @@ TEST_F(SaveWindowAsHtml, AsksBeforeReplacingAFileThatIsNoHtmlPage)
             ASSERT_EQ(DialogHook::Questions.size(), c.Asked ? 1u : 0u);
             if (c.Asked) {
                 EXPECT_EQ(DialogHook::Questions[0].Title, "Read Me");
-                EXPECT_EQ(DialogHook::Questions[0].Text,
-                          QStringLiteral("The file %1 already exists and is not an HTML page.\r"
-                                         "Do you want to replace it with the page?")
-                              .arg(QString::fromStdString(Path(c.Name))));
+                EXPECT_EQ(DialogHook::Questions[0].Text.toStdString(),
+                          "The file " + Path(c.Name) +
+                              " already exists and is not an HTML page.\r"
+                              "Do you want to replace it with the page?");
             }
             if (answer == Reply::No) {
                 EXPECT_TRUE(Read(c.Name) == c.Bytes) << "the file was replaced";
@@ -515,10 +515,10 @@ TEST_F(SaveWindowAsHtml, AsksBeforeReplacingAFileThatCannotBeRead)
         EXPECT_TRUE(Messages().empty());
         ASSERT_EQ(DialogHook::Questions.size(), 1u);
         EXPECT_EQ(DialogHook::Questions[0].Title, "Read Me");
-        EXPECT_EQ(DialogHook::Questions[0].Text,
-                  QStringLiteral("The file %1 already exists and cannot be read, so it may not "
-                                 "be an HTML page.\r%2\rDo you want to replace it with the page?")
-                      .arg(QString::fromStdString(path), QString::fromStdString(cause)));
+        EXPECT_EQ(DialogHook::Questions[0].Text.toStdString(),
+                  "The file " + path +
+                      " already exists and cannot be read, so it may not be an HTML page.\r" +
+                      cause + "\rDo you want to replace it with the page?");
         EXPECT_EQ(Window->State.HtmlFileName, Path("before.html"));
         struct stat after
         {
