@@ -132,15 +132,35 @@ std::string Player_Ratings_Page(const HtmlTable& table)
 
 bool Is_Html_Page(std::string_view start)
 {
+    // Only what the file begins with counts: XML, SVG or Markdown may hold an
+    // html or table element further on.
+    constexpr std::string_view blanks = " \t\r\n\f";
     const std::string lower = Lower_Case(start.substr(0, HtmlPageSniffBytes));
     std::string_view text = lower;
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
-    const std::size_t first = text.find_first_not_of(" \t\r\n\f");
-    if (first == std::string_view::npos || text[first] != '<')
-        return false;
-    for (const std::string_view mark : {"<html", "<table", "<!doctype html"})
-        if (text.find(mark) != std::string_view::npos)
+    for (;;) {
+        const std::size_t first = text.find_first_not_of(blanks);
+        if (first == std::string_view::npos)
+            return false;
+        text.remove_prefix(first);
+        if (!text.starts_with("<!--"))
+            break;
+        const std::size_t close = text.find("-->", 4);
+        if (close == std::string_view::npos)
+            return false;
+        text.remove_prefix(close + 3);
+    }
+    struct Opening
+    {
+        std::string_view Tag;
+        std::string_view Ends; // what may follow the name, so "<tables>" is no table
+    };
+    constexpr Opening openings[] = {
+        {"<!doctype html", " \t\r\n\f>"}, {"<html", " \t\r\n\f>/"}, {"<table", " \t\r\n\f>/"}};
+    for (const Opening& opening : openings)
+        if (text.size() > opening.Tag.size() && text.starts_with(opening.Tag) &&
+            opening.Ends.find(text[opening.Tag.size()]) != std::string_view::npos)
             return true;
     return false;
 }

@@ -54,9 +54,10 @@ std::string Player_Ratings_Page(const HtmlTable& table);
 inline constexpr std::size_t HtmlPageSniffBytes = 1024;
 
 // Whether a file that starts with start is an HTML page: after a byte-order
-// mark and blanks it opens with a tag, and its first HtmlPageSniffBytes bytes
-// hold an html or table element or an HTML document type (either page this
-// program writes, and the pages other programs write).
+// mark, blanks and HTML comments, its first HtmlPageSniffBytes bytes begin
+// with an HTML document type or an html or table tag, in any case (either page
+// this program writes, and the pages other programs write). A comment or
+// opening tag that does not end within those bytes is not taken for a page.
 bool Is_Html_Page(std::string_view start);
 
 } // namespace grv

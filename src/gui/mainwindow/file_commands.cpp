@@ -46,13 +46,38 @@ bool Is_Rating_Scale_File(const std::string& path)
     }
 }
 
-bool Is_Html_File(const std::string& path)
+// What a kind check found in an existing file. A file that cannot be read
+// is of no known kind, and the question says why instead of naming another.
+struct FileKind
+{
+    bool Ours = false;
+    std::optional<std::string> Unreadable;
+};
+
+FileKind Html_Kind_Of(const std::string& path)
 {
     try {
-        return Is_Html_Page(Read_File_Start(path, HtmlPageSniffBytes));
-    } catch (const FileError&) {
-        return false;
+        return {Is_Html_Page(Read_File_Start(path, HtmlPageSniffBytes)), std::nullopt};
+    } catch (const FileError& failure) {
+        return {false, failure.what()};
     }
+}
+
+bool Ask_To_Replace(const std::string& path, const FileKind& found, const char* kind,
+                    const char* content, QWidget* parent)
+{
+    if (found.Ours)
+        return true;
+    const QString question =
+        found.Unreadable
+            ? QStringLiteral("The file %1 already exists and cannot be read, so it may not be "
+                             "%2.\r%3\rDo you want to replace it with %4?")
+                  .arg(Path_To_QString(path), QString::fromUtf8(kind),
+                       Message_To_QString(*found.Unreadable), QString::fromUtf8(content))
+            : QStringLiteral("The file %1 already exists and is not %2.\rDo you want to replace "
+                             "it with %3?")
+                  .arg(Path_To_QString(path), QString::fromUtf8(kind), QString::fromUtf8(content));
+    return Question_Box(question, ReadMe, parent) == Reply::Yes;
 }
 
 // Whether the chosen file may be written. The save dialogs ask nothing and
@@ -62,13 +87,15 @@ bool Is_Html_File(const std::string& path)
 bool May_Replace(const std::string& path, bool (*ofOurKind)(const std::string&), const char* kind,
                  const char* content, QWidget* parent)
 {
-    if (!File_Exists(path) || ofOurKind(path))
-        return true;
-    const QString question =
-        QStringLiteral("The file %1 already exists and is not %2.\rDo you want to replace it "
-                       "with %3?")
-            .arg(Path_To_QString(path), QString::fromUtf8(kind), QString::fromUtf8(content));
-    return Question_Box(question, ReadMe, parent) == Reply::Yes;
+    return !File_Exists(path) ||
+           Ask_To_Replace(path, {ofOurKind(path), std::nullopt}, kind, content, parent);
+}
+
+// As above, for a kind check that tells an unreadable file apart.
+bool May_Replace(const std::string& path, FileKind (*kindOf)(const std::string&), const char* kind,
+                 const char* content, QWidget* parent)
+{
+    return !File_Exists(path) || Ask_To_Replace(path, kindOf(path), kind, content, parent);
 }
 
 // The list as it shows it: headers with their alignment, and the rows in the
@@ -295,7 +322,7 @@ void frmMain::mnuFileSaveWindowAsHTML_Click()
             return;
         }
         // No ends the command as Cancel does, with the remembered name kept.
-        if (!May_Replace(path, Is_Html_File, "an HTML page", "the page", this)) {
+        if (!May_Replace(path, Html_Kind_Of, "an HTML page", "the page", this)) {
             State.HtmlFileName = remembered;
             return;
         }

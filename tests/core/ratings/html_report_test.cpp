@@ -214,5 +214,57 @@ TEST(Html_Pages, KeepCodePageBytesAsTheyAre)
     EXPECT_NE(page.find("<td>Sch\xF6n, J\xFCrgen - m\xFC</td>\r\n"), std::string::npos);
 }
 
+// Only what a file begins with makes it a page: files of other kinds may hold
+// an html or table element further on, and must be asked about.
+TEST(Is_Html_Page, TakesAFileForAPageOnlyWhenItBeginsWithAnHtmlOpening)
+{
+    const std::string longComment = "<!-- <html> " + std::string(HtmlPageSniffBytes, 'x');
+    // The comment closes just in time, but the tag it leaves is cut off.
+    const std::string tagCut = "<!--" + std::string(HtmlPageSniffBytes - 9, 'x') + "--><html>";
+    ASSERT_EQ(tagCut.find("<html"), HtmlPageSniffBytes - 2);
+    struct Case
+    {
+        const char* Name;
+        std::string Start;
+        bool Page;
+    };
+    const Case cases[] = {
+        {"XML with a table element",
+         "<?xml version=\"1.0\"?><league><table name=\"east\"><team>BUF</team></table></league>",
+         false},
+        {"SVG embedding html",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\"><foreignObject width=\"9\" height=\"9\">"
+         "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>x</body></html></foreignObject></svg>",
+         false},
+        {"Markdown after a comment",
+         "<!-- draft -->\n# Standings\n\n<table><tr><td>1</td></tr></table>\n", false},
+        {"<htmlx>", "<htmlx>\n<body>", false},
+        {"<tables>", "<tables>\n<tr>", false},
+        {"<!doctype htmlx>", "<!doctype htmlx>\n<html>", false},
+        {"a tag name alone", "<html", false},
+        {"comment not closed within the sniff", longComment + " -->\n<html>", false},
+        {"<html after a KiB of comment",
+         "<!--" + std::string(HtmlPageSniffBytes, 'x') + "-->\n<html>\n", false},
+        {"opening tag cut by the sniff", tagCut, false},
+        {"empty", "", false},
+        {"blanks only", "\xEF\xBB\xBF \r\n", false},
+        {"ordinary page", "<!DOCTYPE html>\n<html>\n<body>\n</body>\n</html>\n", true},
+        {"page after BOM, blanks, one comment",
+         "\xEF\xBB\xBF \t\r\n\f<!-- made by hand -->\r\n<html lang=\"en\">", true},
+        {"page after two comments", "<!-- one --> \n<!-- two <html> --><!DOCTYPE html>\n<html>",
+         true},
+        {"empty comment", "<!----><table>", true},
+        {"lower case", "<!doctype html><html><body>", true},
+        {"upper case", "<HTML>\r\n<BODY>", true},
+        {"mixed case", "<!DocType HTML>\r\n<Html>", true},
+        {"table tag followed by a slash", "<Table/>", true},
+        {"html tag followed by a tab", "<html\tlang=en>", true},
+        {"team page", Team_Ratings_Page(Team_Table()), true},
+        {"player page", Player_Ratings_Page(Player_Table({"", "", "", "", ""}, 8)), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Is_Html_Page(c.Start), c.Page) << c.Name;
+}
+
 } // namespace
 } // namespace grv

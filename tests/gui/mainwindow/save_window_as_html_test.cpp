@@ -4,6 +4,7 @@
 
 #include "fixtures/nes_image.h"
 #include "platform/list_view.h"
+#include "ratings/html_report.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace grv::testing {
 namespace {
@@ -387,26 +389,57 @@ TEST_F(SaveWindowAsHtml, ReplacesALongerFileWhole)
 }
 
 // The dialog proposes what it last held, a data file or a game image among
-// them: a file that is no HTML page is replaced only when the user says so.
+// them: a file that is no HTML page is replaced only when the user says so,
+// even when it holds an html or table element after its start.
 TEST_F(SaveWindowAsHtml, AsksBeforeReplacingAFileThatIsNoHtmlPage)
 {
     const std::string image = Make_Nes_Fixture().Bytes;
     Save_Data_File(Small_Roster(), Path("league.grv"));
     const std::string roster = Read("league.grv");
+    // The pages as the command writes them, to be written over in turn.
+    const auto written = [this](const char* view, const char* name) {
+        Start_With(Small_Roster());
+        Choose("mnuView", view);
+        Save_As_Html(name);
+        return Read(name);
+    };
+    const char* const teamList = "mnuViewTeamRatings";
+    const char* const playerList = "mnuViewPlayerRatings";
+    const std::string teamPage = written(teamList, "written-teams.html");
+    const std::string playerPage = written(playerList, "written-players.html");
+    ASSERT_EQ(teamPage.rfind("<TABLE Border=1>\r\n", 0), 0u);
+    ASSERT_EQ(playerPage.rfind("<html>\r\n", 0), 0u);
     struct Case
     {
         const char* Name;
         std::string Bytes;
+        const char* View; // the list saved over the file
         bool Asked;
     };
     const Case cases[] = {
-        {"league.grv", roster, true},
-        {"league.nes", image, true},
-        {"notes.txt", "<b>not a page</b>", true},
-        {"empty.html", "", true},
-        {"teams.html", "<TABLE Border=1>\r\n</TABLE>\r\n", false},
-        {"page.htm", "\xEF\xBB\xBF\r\n  <!DOCTYPE html>\n<title>t</title>", false},
-        {"players.html", "<html>\r\n<head>\r\n", false},
+        {"league.grv", roster, teamList, true},
+        {"league.nes", image, teamList, true},
+        {"notes.txt", "<b>not a page</b>", teamList, true},
+        {"empty.html", "", teamList, true},
+        {"league.xml",
+         "<?xml version=\"1.0\"?><league><table name=\"east\"><team>BUF</team>"
+         "</table></league>\n",
+         teamList, true},
+        {"drawing.svg",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\"><foreignObject width=\"9\" height=\"9\">"
+         "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>x</body></html></foreignObject>"
+         "</svg>\n",
+         playerList, true},
+        {"notes.md", "<!-- draft -->\n# Standings\n\n<table><tr><td>1</td></tr></table>\n",
+         teamList, true},
+        {"teams.html", "<TABLE Border=1>\r\n</TABLE>\r\n", teamList, false},
+        {"page.htm", "\xEF\xBB\xBF\r\n  <!DOCTYPE html>\n<title>t</title>", teamList, false},
+        {"players.html", "<html>\r\n<head>\r\n", teamList, false},
+        {"ordinary.html", "<!DOCTYPE html>\n<html>\n<body>\n</body>\n</html>\n", playerList, false},
+        {"team-over-team.html", teamPage, teamList, false},
+        {"player-over-team.html", teamPage, playerList, false},
+        {"team-over-player.html", playerPage, teamList, false},
+        {"player-over-player.html", playerPage, playerList, false},
     };
     for (const Case& c : cases) {
         for (const Reply answer : {Reply::No, Reply::Yes}) {
@@ -415,7 +448,7 @@ TEST_F(SaveWindowAsHtml, AsksBeforeReplacingAFileThatIsNoHtmlPage)
             SCOPED_TRACE(std::string(c.Name) + (answer == Reply::Yes ? ", Yes" : ", No"));
             Write(c.Name, c.Bytes);
             Start_With(Small_Roster());
-            Choose("mnuView", "mnuViewTeamRatings");
+            Choose("mnuView", c.View);
             Window->State.HtmlFileName = Path("before.html");
             DialogHook::Questions.clear();
             if (c.Asked)
@@ -425,18 +458,78 @@ TEST_F(SaveWindowAsHtml, AsksBeforeReplacingAFileThatIsNoHtmlPage)
             ASSERT_EQ(DialogHook::Questions.size(), c.Asked ? 1u : 0u);
             if (c.Asked) {
                 EXPECT_EQ(DialogHook::Questions[0].Title, "Read Me");
-                EXPECT_TRUE(
-                    DialogHook::Questions[0].Text.contains(QString::fromStdString(Path(c.Name))))
-                    << DialogHook::Questions[0].Text.toStdString();
+                EXPECT_EQ(DialogHook::Questions[0].Text.toStdString(),
+                          "The file " + Path(c.Name) +
+                              " already exists and is not an HTML page.\r"
+                              "Do you want to replace it with the page?");
             }
             if (answer == Reply::No) {
                 EXPECT_TRUE(Read(c.Name) == c.Bytes) << "the file was replaced";
                 EXPECT_EQ(Window->State.HtmlFileName, Path("before.html"));
             } else {
-                EXPECT_EQ(Page(c.Name).front(), "<TABLE Border=1>");
+                EXPECT_TRUE(Read(c.Name) == (c.View == teamList ? teamPage : playerPage))
+                    << "the file does not hold the page of the list";
                 EXPECT_EQ(Window->State.HtmlFileName, Path(c.Name));
             }
         }
+    }
+}
+
+// A file whose kind cannot be told is asked about, and the question says why.
+TEST_F(SaveWindowAsHtml, AsksBeforeReplacingAFileThatCannotBeRead)
+{
+    // Root reads a file without permissions, but not /proc/self/mem at offset
+    // 0. That one is never replaced: only No is answered.
+    std::vector<std::string> unreadable;
+    if (File_Exists("/proc/self/mem"))
+        unreadable.push_back("/proc/self/mem");
+    if (::geteuid() != 0) {
+        Write("locked.html", "<html>\r\n");
+        ASSERT_EQ(::chmod(Path("locked.html").c_str(), 0), 0);
+        unreadable.push_back(Path("locked.html"));
+    }
+    if (unreadable.empty())
+        GTEST_SKIP() << "no file here that exists and cannot be read";
+    for (const std::string& path : unreadable) {
+        SCOPED_TRACE(path);
+        std::string cause;
+        try {
+            Read_File_Start(path, HtmlPageSniffBytes);
+        } catch (const FileError& failure) {
+            cause = failure.what();
+        }
+        ASSERT_FALSE(cause.empty()) << "the file can be read";
+        struct stat before
+        {
+        };
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+        Start_With(Small_Roster());
+        Choose("mnuView", "mnuViewTeamRatings");
+        Window->State.HtmlFileName = Path("before.html");
+        DialogHook::Questions.clear();
+        DialogHook::QuestionAnswers.push_back(Reply::No);
+        CommonDialog::Queue_Answer(path);
+        Choose("mnuFile", "mnuFileSaveWindowAsHTML");
+
+        EXPECT_TRUE(Messages().empty());
+        ASSERT_EQ(DialogHook::Questions.size(), 1u);
+        EXPECT_EQ(DialogHook::Questions[0].Title, "Read Me");
+        EXPECT_EQ(DialogHook::Questions[0].Text.toStdString(),
+                  "The file " + path +
+                      " already exists and cannot be read, so it may not be an HTML page.\r" +
+                      cause + "\rDo you want to replace it with the page?");
+        EXPECT_EQ(Window->State.HtmlFileName, Path("before.html"));
+        struct stat after
+        {
+        };
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+    }
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod(Path("locked.html").c_str(), 0644), 0);
+        EXPECT_EQ(Read("locked.html"), "<html>\r\n");
     }
 }
 
