@@ -157,6 +157,28 @@ class ImageCommands : public MainWindowTest
     {
         Wizard_Does([](QDialog&) {});
     }
+
+    // A window that has imported league.img of the edition and exported it
+    // back once, which signs the image; gives the signed image, which an
+    // untouched roster then leaves as it is.
+    std::string Import_And_Sign(int16_t code)
+    {
+        Write("league.img", Make_Edition_Fixture(code).Bytes);
+        Start();
+        Import("league.img", code);
+        Wizard_Finishes();
+        Export("league.img", code);
+        EXPECT_TRUE(Messages().empty()) << Shown();
+        return Read("league.img");
+    }
+    // The roster saved as a data file and opened through File > Open.
+    void Open_As_Data_File(const ProgramState& roster, const std::string& name)
+    {
+        Save_Data_File(roster, Path(name));
+        CommonDialog::Queue_Answer(Path(name));
+        Choose("mnuFile", "mnuFileOpen");
+        ASSERT_EQ(Window->State.DataFileName, Path(name));
+    }
     // For commands that must end before the wizard: notes it if it shows.
     void Forbid_Wizard()
     {
@@ -929,21 +951,13 @@ TEST_F(ImageCommands, AnOlderDataFileWithEveryTeamOnRowZeroLeavesTheImageAsItWas
 {
     for (const int16_t code : {EditionNes, EditionSnes1}) {
         SCOPED_TRACE(std::string(Edition_Description(code)));
-        Write("league.img", Make_Edition_Fixture(code).Bytes);
-        frmMain& w = Start();
-        Import("league.img", code);
-        Wizard_Finishes(); // signs the image, which then stays as it is
-        Export("league.img", code);
-        ASSERT_TRUE(Messages().empty()) << Shown();
-        const std::string signed_image = Read("league.img");
+        const std::string signed_image = Import_And_Sign(code);
+        frmMain& w = *Window;
 
         ProgramState older = w.State;
         for (TeamRecord& team : older.Teams)
             team.EditionSlot.fill(0);
-        Save_Data_File(older, Path("older.grv"));
-        CommonDialog::Queue_Answer(Path("older.grv"));
-        Choose("mnuFile", "mnuFileOpen");
-        ASSERT_EQ(w.State.DataFileName, Path("older.grv"));
+        Open_As_Data_File(older, "older.grv");
 
         Wizard_Finishes();
         Export("league.img", code);
@@ -965,15 +979,8 @@ TEST_F(ImageCommands, ATeamAddedOnAPlacedRowDropsOnlyThatRow)
         for (const bool addedFirst : {true, false}) {
             SCOPED_TRACE(std::string(Edition_Description(code)) +
                          (addedFirst ? ", added first" : ", added last"));
-            Write("league.img", Make_Edition_Fixture(code).Bytes);
-            frmMain& w = Start();
-            Import("league.img", code);
-            Wizard_Finishes(); // signs the image, which then stays as it is
-            Export("league.img", code);
-            ASSERT_TRUE(Messages().empty()) << Shown();
-            const std::string signed_image = Read("league.img");
-
-            ProgramState placed = w.State;
+            const std::string signed_image = Import_And_Sign(code);
+            ProgramState placed = Window->State;
             PlayerRecord& changed = placed.Teams[ChangedTeam].Players[0];
             changed.Number = static_cast<int16_t>((changed.Number + 1) % 100);
             const int16_t changedNumber = changed.Number;
@@ -982,10 +989,8 @@ TEST_F(ImageCommands, ATeamAddedOnAPlacedRowDropsOnlyThatRow)
             // on no row: what the export must write.
             ProgramState reference = placed;
             reference.Teams[0].EditionSlot[code] = -1;
-            Save_Data_File(reference, Path("reference.grv"));
             Write("expected.img", signed_image);
-            CommonDialog::Queue_Answer(Path("reference.grv"));
-            Choose("mnuFile", "mnuFileOpen");
+            Open_As_Data_File(reference, "reference.grv");
             Wizard_Finishes();
             Export("expected.img", code);
             ASSERT_TRUE(Messages().empty()) << Shown();
@@ -998,10 +1003,7 @@ TEST_F(ImageCommands, ATeamAddedOnAPlacedRowDropsOnlyThatRow)
                 addedFirst ? placed.Teams.begin() : placed.Teams.begin() + placed.TeamCount;
             placed.Teams.insert(at, added);
             ++placed.TeamCount;
-            Save_Data_File(placed, Path("older.grv"));
-            CommonDialog::Queue_Answer(Path("older.grv"));
-            Choose("mnuFile", "mnuFileOpen");
-            ASSERT_EQ(w.State.DataFileName, Path("older.grv"));
+            Open_As_Data_File(placed, "older.grv");
 
             Wizard_Finishes();
             Export("league.img", code);
