@@ -1,7 +1,5 @@
 #include "documents/recent_files.h"
 
-#include <array>
-
 namespace grv {
 namespace {
 
@@ -17,12 +15,36 @@ bool Valid_Index(int index)
     return index >= 0 && index < RecentFileCount;
 }
 
+// Every entry takes part in every change, so the list is written whole.
+const std::vector<std::string>& Entry_Keys()
+{
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all;
+        for (int a = 0; a < RecentFileCount; ++a)
+            all.push_back(Entry_Key(a));
+        return all;
+    }();
+    return keys;
+}
+
 } // namespace
 
 std::string MemorySettingsStore::Read_Value(const std::string& section, const std::string& key)
 {
     const auto found = Values.find({section, key});
     return found == Values.end() ? std::string() : found->second;
+}
+
+void MemorySettingsStore::Change_Values(
+    const std::string& section, const std::vector<std::string>& keys,
+    const std::function<void(std::vector<std::string>& values)>& change)
+{
+    std::vector<std::string> values;
+    for (const std::string& key : keys)
+        values.push_back(Read_Value(section, key));
+    change(values);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        Values[{section, keys[i]}] = values[i];
 }
 
 void MemorySettingsStore::Write_Value(const std::string& section, const std::string& key,
@@ -40,27 +62,27 @@ std::string Recent_File(SettingsStore& store, int index)
 
 void Add_Recent_File(SettingsStore& store, const std::string& path)
 {
-    std::array<std::string, RecentFileCount> entry;
-    for (int a = 0; a < RecentFileCount; ++a)
-        entry[static_cast<std::size_t>(a)] = Recent_File(store, a);
-
-    // The last equal entry wins; without one the oldest entry drops out.
-    int k = RecentFileCount - 1;
-    for (int a = 0; a < RecentFileCount; ++a)
-        if (entry[static_cast<std::size_t>(a)] == path)
-            k = a;
-    for (int c = k; c >= 1; --c)
-        store.Write_Value(RecentSection, Entry_Key(c), entry[static_cast<std::size_t>(c - 1)]);
-    store.Write_Value(RecentSection, Entry_Key(0), path);
+    store.Change_Values(RecentSection, Entry_Keys(), [&](std::vector<std::string>& entry) {
+        // The last equal entry wins; without one the oldest entry drops out.
+        std::size_t k = RecentFileCount - 1;
+        for (std::size_t a = 0; a < RecentFileCount; ++a)
+            if (entry[a] == path)
+                k = a;
+        for (std::size_t c = k; c >= 1; --c)
+            entry[c] = entry[c - 1];
+        entry[0] = path;
+    });
 }
 
 void Remove_Recent_File(SettingsStore& store, int index)
 {
     if (!Valid_Index(index))
         return;
-    for (int i = index; i < RecentFileCount - 1; ++i)
-        store.Write_Value(RecentSection, Entry_Key(i), Recent_File(store, i + 1));
-    store.Write_Value(RecentSection, Entry_Key(RecentFileCount - 1), "");
+    store.Change_Values(RecentSection, Entry_Keys(), [&](std::vector<std::string>& entry) {
+        for (std::size_t i = static_cast<std::size_t>(index); i < RecentFileCount - 1; ++i)
+            entry[i] = entry[i + 1];
+        entry[RecentFileCount - 1].clear();
+    });
 }
 
 std::string Recent_File_Caption(int index, const std::string& path)

@@ -1,7 +1,7 @@
 // The per-user store of the recent-file list on top of QSettings, read and
 // written at every call so that another running copy's change shows at once.
-// No call waits on the store's lock longer than StoreLockWait; a write that
-// gives up leaves the store as it was.
+// A change waits on the store's lock once, no longer than StoreLockWait; one
+// that gives up leaves the store as it was.
 #pragma once
 
 #include "documents/recent_files.h"
@@ -11,7 +11,7 @@
 
 namespace grv {
 
-// How long a write waits for another running copy to let go of the store.
+// How long a change waits for another running copy to let go of the store.
 constexpr std::chrono::milliseconds StoreLockWait{250};
 
 class QtSettingsStore : public SettingsStore
@@ -23,8 +23,9 @@ class QtSettingsStore : public SettingsStore
     explicit QtSettingsStore(const QString& iniPath);
 
     std::string Read_Value(const std::string& section, const std::string& key) override;
-    void Write_Value(const std::string& section, const std::string& key,
-                     const std::string& value) override;
+    void
+    Change_Values(const std::string& section, const std::vector<std::string>& keys,
+                  const std::function<void(std::vector<std::string>& values)>& change) override;
 
   private:
     QString IniPath; // empty: the user's store

@@ -10,7 +10,7 @@ namespace {
 
 using List = std::array<std::string, RecentFileCount>;
 
-void Fill(SettingsStore& store, const List& list)
+void Fill(MemorySettingsStore& store, const List& list)
 {
     for (int i = 0; i < RecentFileCount; ++i)
         store.Write_Value("recent", std::to_string(i), list[static_cast<std::size_t>(i)]);
@@ -101,6 +101,57 @@ TEST(RecentFiles, TheStoreIsReadAtEveryCall)
     Fill(store, {"P", "Q", "R", "S"});
     Remove_Recent_File(store, 0);
     EXPECT_EQ(Read(store), (List{"Q", "R", "S", ""}));
+}
+
+// A store whose changes can be refused, as a store whose lock cannot be had
+// refuses them; records the keys of every change asked of it.
+class RefusingStore : public MemorySettingsStore
+{
+  public:
+    void Change_Values(const std::string& section, const std::vector<std::string>& keys,
+                       const std::function<void(std::vector<std::string>& values)>& change) override
+    {
+        Changes.emplace_back(section, keys);
+        if (!Refuse)
+            MemorySettingsStore::Change_Values(section, keys, change);
+    }
+    bool Refuse = false;
+    std::vector<std::pair<std::string, std::vector<std::string>>> Changes;
+};
+
+TEST(RecentFiles, EveryAddOrRemovalIsOneChangeOfTheWholeList)
+{
+    const struct
+    {
+        const char* What;
+        void (*Run)(SettingsStore& store);
+        List After;
+    } cases[] = {
+        {"add a new path", [](SettingsStore& s) { Add_Recent_File(s, "E"); }, {"E", "A", "B", "C"}},
+        {"add a path in the list",
+         [](SettingsStore& s) { Add_Recent_File(s, "B"); },
+         {"B", "A", "C", "D"}},
+        {"add the head", [](SettingsStore& s) { Add_Recent_File(s, "A"); }, {"A", "B", "C", "D"}},
+        {"remove the head",
+         [](SettingsStore& s) { Remove_Recent_File(s, 0); },
+         {"B", "C", "D", ""}},
+        {"remove the last",
+         [](SettingsStore& s) { Remove_Recent_File(s, 3); },
+         {"A", "B", "C", ""}},
+    };
+    const decltype(RefusingStore::Changes) oneWholeChange = {{"recent", {"0", "1", "2", "3"}}};
+    for (const bool refuse : {false, true}) {
+        for (const auto& c : cases) {
+            RefusingStore store;
+            Fill(store, {"A", "B", "C", "D"});
+            store.Refuse = refuse;
+            c.Run(store);
+            EXPECT_EQ(store.Changes, oneWholeChange) << c.What;
+            // A refused change leaves every entry as it was.
+            const List expected = refuse ? List{"A", "B", "C", "D"} : c.After;
+            EXPECT_EQ(Read(store), expected) << c.What << (refuse ? ", refused" : "");
+        }
+    }
 }
 
 TEST(RecentFiles, CaptionDoublesEveryAmpersand)

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -106,6 +109,14 @@ class ReadOnlyFolder
     std::string Path;
 };
 
+// A change of one value.
+void Set_Value(SettingsStore& store, const std::string& section, const std::string& key,
+               const std::string& value)
+{
+    store.Change_Values(section, {key},
+                        [&](std::vector<std::string>& values) { values.at(0) = value; });
+}
+
 TEST(QtSettingsStore, TwoStoresOnOneFileSeeEachOthersWrites)
 {
     QTemporaryDir folder;
@@ -115,10 +126,10 @@ TEST(QtSettingsStore, TwoStoresOnOneFileSeeEachOthersWrites)
     QtSettingsStore second(ini);
 
     EXPECT_EQ(first.Read_Value("recent", "0"), "");
-    second.Write_Value("recent", "0", "/home/ann/a.grv");
+    Set_Value(second, "recent", "0", "/home/ann/a.grv");
     EXPECT_EQ(first.Read_Value("recent", "0"), "/home/ann/a.grv");
-    first.Write_Value("recent", "0", "/home/ann/b.grv");
-    first.Write_Value("recent", "1", "/home/ann/a.grv");
+    Set_Value(first, "recent", "0", "/home/ann/b.grv");
+    Set_Value(first, "recent", "1", "/home/ann/a.grv");
     EXPECT_EQ(second.Read_Value("recent", "0"), "/home/ann/b.grv");
     EXPECT_EQ(second.Read_Value("recent", "1"), "/home/ann/a.grv");
     EXPECT_EQ(second.Read_Value("recent", "2"), "");
@@ -131,7 +142,7 @@ TEST(QtSettingsStore, AChangeMadeOutsideTheProgramShowsAtTheNextRead)
     ASSERT_TRUE(folder.isValid());
     const QString ini = folder.filePath(QStringLiteral("store.ini"));
     QtSettingsStore store(ini);
-    store.Write_Value("recent", "0", "/home/ann/a.grv");
+    Set_Value(store, "recent", "0", "/home/ann/a.grv");
     ASSERT_EQ(store.Read_Value("recent", "0"), "/home/ann/a.grv");
 
     // Another running copy, or the user, rewrites the file behind our back.
@@ -150,15 +161,43 @@ TEST(QtSettingsStore, ValuesAreUtf8PathsUnderTheSectionGroup)
     ASSERT_TRUE(folder.isValid());
     const QString ini = folder.filePath(QStringLiteral("store.ini"));
     const std::string path = "/home/ann/R\xC3\xB8ster & co/\xE4\xB8\xAD=1;x.grv";
-    QtSettingsStore(ini).Write_Value("recent", "3", path);
+    QtSettingsStore writer(ini);
+    Set_Value(writer, "recent", "3", path);
     EXPECT_EQ(QtSettingsStore(ini).Read_Value("recent", "3"), path);
     EXPECT_EQ(QtSettingsStore(ini).Read_Value("recent", "0"), "");
 
     QSettings raw(ini, QSettings::IniFormat);
     EXPECT_EQ(raw.value(QStringLiteral("recent/3")).toString(), QString::fromUtf8(path.c_str()));
 
-    QtSettingsStore(ini).Write_Value("recent", "3", "");
+    Set_Value(writer, "recent", "3", "");
     EXPECT_EQ(QtSettingsStore(ini).Read_Value("recent", "3"), "");
+}
+
+TEST(QtSettingsStore, AChangeReadsTheValuesInTheKeysOrderAndWritesThemAll)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ini = folder.filePath(QStringLiteral("store.ini"));
+    ASSERT_TRUE(Put_File(ini, "[recent]\n0=/home/ann/a.grv\n2=/home/ann/c.grv\n9=kept\n"
+                              "[other]\n0=/home/ann/other.grv\n"));
+
+    QtSettingsStore store(ini);
+    std::vector<std::string> seen;
+    store.Change_Values("recent", {"2", "1", "0"}, [&](std::vector<std::string>& values) {
+        seen = values;
+        values = {"/home/ann/z.grv", "/home/ann/y.grv", ""};
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"/home/ann/c.grv", "", "/home/ann/a.grv"}));
+
+    QtSettingsStore fresh(ini);
+    EXPECT_EQ(fresh.Read_Value("recent", "2"), "/home/ann/z.grv");
+    EXPECT_EQ(fresh.Read_Value("recent", "1"), "/home/ann/y.grv");
+    EXPECT_EQ(fresh.Read_Value("recent", "0"), "");
+    EXPECT_EQ(fresh.Read_Value("recent", "9"), "kept");
+    EXPECT_EQ(fresh.Read_Value("other", "0"), "/home/ann/other.grv");
+    QSettings raw(ini, QSettings::IniFormat);
+    EXPECT_EQ(raw.value(QStringLiteral("recent/2")).toString(), QStringLiteral("/home/ann/z.grv"));
+    EXPECT_EQ(raw.value(QStringLiteral("recent/1")).toString(), QStringLiteral("/home/ann/y.grv"));
 }
 
 TEST(QtSettingsStore, TheUsersStoreBelongsToTheProgram)
@@ -168,7 +207,7 @@ TEST(QtSettingsStore, TheUsersStoreBelongsToTheProgram)
     ASSERT_TRUE(folder.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QtSettingsStore store;
-    store.Write_Value("recent", "0", "/home/ann/a.grv");
+    Set_Value(store, "recent", "0", "/home/ann/a.grv");
     EXPECT_EQ(QtSettingsStore().Read_Value("recent", "0"), "/home/ann/a.grv");
 
     QSettings raw(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("GRVkit99"),
@@ -177,6 +216,77 @@ TEST(QtSettingsStore, TheUsersStoreBelongsToTheProgram)
     EXPECT_TRUE(QFile::exists(raw.fileName()));
     EXPECT_EQ(raw.value(QStringLiteral("recent/0")).toString(), QStringLiteral("/home/ann/a.grv"));
 }
+
+using List = std::array<std::string, RecentFileCount>;
+
+// The list as a fresh store reads it.
+List Recent_List(const QString& ini)
+{
+    QtSettingsStore store(ini);
+    List list;
+    for (int i = 0; i < RecentFileCount; ++i)
+        list[static_cast<std::size_t>(i)] = Recent_File(store, i);
+    return list;
+}
+
+// The list as the file holds it, read without QSettings, so that a change
+// left pending in this process's QSettings cannot pass for one written.
+List Recent_List_In_File(const QString& ini)
+{
+    List list;
+    bool inRecent = false;
+    for (const QByteArray& line : File_Bytes(ini).value_or(QByteArray()).split('\n')) {
+        if (line.startsWith('['))
+            inRecent = line == "[recent]";
+        const qsizetype equals = line.indexOf('=');
+        if (!inRecent || equals < 0)
+            continue;
+        const int index = line.left(equals).toInt();
+        if (index >= 0 && index < RecentFileCount)
+            list[static_cast<std::size_t>(index)] = line.mid(equals + 1).toStdString();
+    }
+    return list;
+}
+
+QByteArray Store_Text(const List& list)
+{
+    QByteArray text = "[recent]\n";
+    for (int i = 0; i < RecentFileCount; ++i)
+        text += QByteArray::number(i) + "=" + list[static_cast<std::size_t>(i)].c_str() + "\n";
+    return text;
+}
+
+std::string Describe(const List& list)
+{
+    std::string text;
+    for (const std::string& entry : list)
+        text += "[" + entry + "] ";
+    return text;
+}
+
+// One change of the list, and the list the whole change makes of Before.
+struct ListChange
+{
+    const char* Name;
+    void (*Run)(SettingsStore& store);
+    List After;
+};
+
+void PrintTo(const ListChange& change, std::ostream* os)
+{
+    *os << change.Name;
+}
+
+const List Before = {"/home/ann/d.grv", "/home/ann/c.grv", "/home/ann/b.grv", "/home/ann/a.grv"};
+
+const ListChange Changes[] = {
+    {"Add",
+     [](SettingsStore& store) { Add_Recent_File(store, "/home/ann/e.grv"); },
+     {"/home/ann/e.grv", "/home/ann/d.grv", "/home/ann/c.grv", "/home/ann/b.grv"}},
+    {"Remove",
+     [](SettingsStore& store) { Remove_Recent_File(store, 0); },
+     {"/home/ann/c.grv", "/home/ann/b.grv", "/home/ann/a.grv", ""}},
+};
 
 // Ways the store's lock can be taken for good, so that QSettings, left to
 // itself, would wait on it without end.
@@ -188,40 +298,73 @@ struct BlockedLock
     std::function<bool(const QString& lockPath)> Block;
 };
 
+void PrintTo(const BlockedLock& blocked, std::ostream* os)
+{
+    *os << blocked.Name;
+}
+
 class QtSettingsStoreBlocked : public ::testing::TestWithParam<BlockedLock>
 {
+  protected:
+    void SetUp() override
+    {
+        const BlockedLock& blocked = GetParam();
+        ASSERT_TRUE(Folder.isValid());
+        if (blocked.StoreExists) {
+            ASSERT_TRUE(Put_File(Ini, BeforeBytes));
+        }
+        ASSERT_TRUE(blocked.Block(LockPath));
+        if (blocked.ReadOnly) {
+            ReadOnly.emplace(Folder.path());
+            if (!ReadOnly->Made)
+                GTEST_SKIP() << "this user may change any folder, and none can be made immutable";
+        }
+        if (blocked.StoreExists)
+            BeforeList = {"/home/ann/a.grv", "/home/ann/b.grv", "", ""};
+    }
+
+    void Expect_Store_As_It_Was()
+    {
+        EXPECT_EQ(File_Bytes(Ini),
+                  GetParam().StoreExists ? std::optional(BeforeBytes) : std::nullopt);
+        EXPECT_TRUE(QFileInfo::exists(LockPath));
+    }
+
+    QTemporaryDir Folder;
+    const QString Ini = Folder.filePath(QStringLiteral("store.ini"));
+    const QString LockPath = Ini + QStringLiteral(".lock");
+    const QByteArray BeforeBytes = "[recent]\n0=/home/ann/a.grv\n1=/home/ann/b.grv\n";
+    List BeforeList;
+    std::optional<ReadOnlyFolder> ReadOnly;
 };
 
 TEST_P(QtSettingsStoreBlocked, ReadsAndWritesReturnAndLeaveTheStoreAsItWas)
 {
-    const BlockedLock& blocked = GetParam();
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString ini = folder.filePath(QStringLiteral("store.ini"));
-    const QString lockPath = ini + QStringLiteral(".lock");
-    const QByteArray before = "[recent]\n0=/home/ann/a.grv\n1=/home/ann/b.grv\n";
-    if (blocked.StoreExists) {
-        ASSERT_TRUE(Put_File(ini, before));
-    }
-    ASSERT_TRUE(blocked.Block(lockPath));
-    std::optional<ReadOnlyFolder> readOnly;
-    if (blocked.ReadOnly) {
-        readOnly.emplace(folder.path());
-        if (!readOnly->Made)
-            GTEST_SKIP() << "this user may change any folder, and none can be made immutable";
-    }
-    const std::string first = blocked.StoreExists ? "/home/ann/a.grv" : "";
-
-    QtSettingsStore store(ini);
+    const std::string first = GetParam().StoreExists ? "/home/ann/a.grv" : "";
+    QtSettingsStore store(Ini);
     EXPECT_EQ(store.Read_Value("recent", "0"), first);
-    store.Write_Value("recent", "0", "/home/ann/new.grv");
-    store.Write_Value("recent", "3", "/home/ann/new.grv");
-    EXPECT_EQ(File_Bytes(ini), blocked.StoreExists ? std::optional(before) : std::nullopt);
+    store.Change_Values("recent", {"0", "3"}, [](std::vector<std::string>& values) {
+        values = {"/home/ann/new.grv", "/home/ann/new.grv"};
+    });
+    Expect_Store_As_It_Was();
     // Nothing of the lost writes shows, in this store or in a fresh one.
     EXPECT_EQ(store.Read_Value("recent", "0"), first);
     EXPECT_EQ(store.Read_Value("recent", "3"), "");
-    EXPECT_EQ(QtSettingsStore(ini).Read_Value("recent", "0"), first);
-    EXPECT_TRUE(QFileInfo::exists(lockPath));
+    EXPECT_EQ(QtSettingsStore(Ini).Read_Value("recent", "0"), first);
+}
+
+TEST_P(QtSettingsStoreBlocked, AnAddAndARemovalEachWaitOnceAndLeaveTheListAsItWas)
+{
+    QtSettingsStore store(Ini);
+    for (const ListChange& change : Changes) {
+        const auto start = std::chrono::steady_clock::now();
+        change.Run(store);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        // One wait for the lock, not one for every entry.
+        EXPECT_LT(elapsed, 3 * StoreLockWait) << change.Name;
+        EXPECT_EQ(Recent_List(Ini), BeforeList) << change.Name;
+    }
+    Expect_Store_As_It_Was();
 }
 
 bool Make_Folder(const QString& path)
@@ -245,7 +388,7 @@ TEST(QtSettingsStore, AStaleLockInAWritableFolderIsClearedAndTheWriteMade)
     ASSERT_TRUE(Put_Stale_Lock(ini + QStringLiteral(".lock")));
 
     QtSettingsStore store(ini);
-    store.Write_Value("recent", "0", "/home/ann/new.grv");
+    Set_Value(store, "recent", "0", "/home/ann/new.grv");
     EXPECT_EQ(store.Read_Value("recent", "0"), "/home/ann/new.grv");
     EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("recent/0")).toString(),
               QStringLiteral("/home/ann/new.grv"));
@@ -269,7 +412,7 @@ TEST(QtSettingsStore, ALockHeldBrieflyByAnotherCopyIsWaitedForAndTheWriteMade)
         other.unlock();
     });
     QtSettingsStore store(ini);
-    store.Write_Value("recent", "0", "/home/ann/new.grv");
+    Set_Value(store, "recent", "0", "/home/ann/new.grv");
     const bool waited = released;
     otherCopy.join();
 
@@ -278,6 +421,68 @@ TEST(QtSettingsStore, ALockHeldBrieflyByAnotherCopyIsWaitedForAndTheWriteMade)
     EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("recent/0")).toString(),
               QStringLiteral("/home/ann/new.grv"));
 }
+
+// Another running copy of the program, in a process of its own, holding the
+// store's lock for a while.
+class OtherCopy
+{
+  public:
+    // Returns once the other process holds the lock.
+    bool Take(const QString& lockPath, int holdMs)
+    {
+        Process.start(QStringLiteral(GRV_LOCK_HOLDER), {lockPath, QString::number(holdMs)});
+        while (!Process.canReadLine())
+            if (!Process.waitForReadyRead(10000))
+                return false;
+        return Process.readLine().trimmed() == "locked";
+    }
+    // Waits for the process to let go and end.
+    bool Finish()
+    {
+        return Process.waitForFinished(10000) && Process.exitStatus() == QProcess::NormalExit &&
+               Process.exitCode() == 0;
+    }
+
+  private:
+    QProcess Process;
+};
+
+class RecentListLockedElsewhere
+    : public ::testing::TestWithParam<std::tuple<ListChange, int /* hold, ms */>>
+{
+};
+
+// Whenever the other copy lets go, before the wait's bound or after it, the
+// list ends as it was or as the whole change makes it, never half shifted.
+TEST_P(RecentListLockedElsewhere, TheListChangesWholeOrNotAtAll)
+{
+    const auto& [change, holdMs] = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ini = folder.filePath(QStringLiteral("store.ini"));
+    const QByteArray beforeBytes = Store_Text(Before);
+    ASSERT_TRUE(Put_File(ini, beforeBytes));
+
+    OtherCopy other;
+    ASSERT_TRUE(other.Take(ini + QStringLiteral(".lock"), holdMs));
+    QtSettingsStore store(ini);
+    change.Run(store);
+    ASSERT_TRUE(other.Finish());
+
+    const List seen = Recent_List(ini);
+    const List inFile = Recent_List_In_File(ini);
+    const bool asItWas = seen == Before && File_Bytes(ini) == beforeBytes;
+    const bool whole = seen == change.After && inFile == change.After;
+    EXPECT_TRUE(asItWas || whole) << "read: " << Describe(seen) << "\nfile: " << Describe(inFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, RecentListLockedElsewhere,
+                         ::testing::Combine(::testing::ValuesIn(Changes),
+                                            ::testing::Values(0, 50, 125, 200, 240, 300, 600)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) + "_ReleasedAfter" +
+                                    std::to_string(std::get<1>(info.param)) + "ms";
+                         });
 
 } // namespace
 } // namespace grv
