@@ -360,8 +360,10 @@ TEST_P(QtSettingsStoreBlocked, AnAddAndARemovalEachWaitOnceAndLeaveTheListAsItWa
         const auto start = std::chrono::steady_clock::now();
         change.Run(store);
         const auto elapsed = std::chrono::steady_clock::now() - start;
-        // One wait for the lock, not one for every entry.
-        EXPECT_LT(elapsed, 3 * StoreLockWait) << change.Name;
+        // One wait for the lock, not one for every entry: four entries
+        // written one by one wait at least four times the bound, and a busy
+        // machine still leaves one wait well below that.
+        EXPECT_LT(elapsed, 4 * StoreLockWait) << change.Name;
         EXPECT_EQ(Recent_List(Ini), BeforeList) << change.Name;
     }
     Expect_Store_As_It_Was();
