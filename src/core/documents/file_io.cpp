@@ -291,15 +291,6 @@ void Replace_File_If_Unchanged(const std::string& path, const std::string& bytes
     Write_Atomically(path, bytes, &asRead);
 }
 
-void Replace_File_If_Unchanged(const std::string& path, const std::string& bytes,
-                               const std::string& asRead)
-{
-    Replace_File_If_Unchanged(
-        path, bytes, asRead.size(), [&asRead](std::size_t offset, std::string_view chunk) {
-            return std::string_view(asRead).substr(offset, chunk.size()) == chunk;
-        });
-}
-
 bool File_Exists(const std::string& path)
 {
     if (path.empty())

@@ -51,10 +51,6 @@ using HeldBytesCheck = std::function<bool(std::size_t offset, std::string_view c
 void Replace_File_If_Unchanged(const std::string& path, const std::string& bytes,
                                std::size_t readSize, const HeldBytesCheck& holdsAsRead);
 
-// The same, for a file that was read as asRead.
-void Replace_File_If_Unchanged(const std::string& path, const std::string& bytes,
-                               const std::string& asRead);
-
 // Throws FileError when the existing file at path (links followed) could not
 // be replaced by Write_File_Atomically: a folder, a device or pipe, a file
 // without write permission, or a folder that cannot take the new file.

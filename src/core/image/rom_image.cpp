@@ -48,7 +48,7 @@ void RomImage::Save_If_Unchanged(const std::string& path) const
         byOffset[k] = k;
         longest = std::max(longest, Replaced_[k].Bytes.size());
     }
-    std::stable_sort(byOffset.begin(), byOffset.end(), [this](std::size_t a, std::size_t b) {
+    std::sort(byOffset.begin(), byOffset.end(), [this](std::size_t a, std::size_t b) {
         return Replaced_[a].Offset < Replaced_[b].Offset;
     });
     std::vector<std::size_t> met;

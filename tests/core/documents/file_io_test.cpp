@@ -64,6 +64,13 @@ TEST(WriteFileAtomically, ReplacesTheWholeFileAndKeepsItsPermissions)
 TEST(ReplaceFileIfUnchanged, ReplacesOnlyAFileThatStillHoldsWhatWasRead)
 {
     const std::string asRead = "0123456789";
+    // The check the file must pass chunk by chunk: the bytes read at each offset.
+    const auto replace = [&](const std::string& path) {
+        Replace_File_If_Unchanged(path, "patched", asRead.size(),
+                                  [&](std::size_t offset, std::string_view chunk) {
+                                      return asRead.compare(offset, chunk.size(), chunk) == 0;
+                                  });
+    };
     // What another program does to the file between the read and the write;
     // nothing for the first case, and no file at all for the last.
     const std::pair<const char*, std::optional<std::string>> cases[] = {
@@ -80,10 +87,10 @@ TEST(ReplaceFileIfUnchanged, ReplacesOnlyAFileThatStillHoldsWhatWasRead)
             folder.Write("game.nes", *meanwhile);
 
         if (meanwhile == asRead) {
-            Replace_File_If_Unchanged(path, "patched", asRead);
+            replace(path);
             EXPECT_EQ(TempFolder::Read(path), "patched");
         } else {
-            EXPECT_THROW(Replace_File_If_Unchanged(path, "patched", asRead), FileChangedError);
+            EXPECT_THROW(replace(path), FileChangedError);
             EXPECT_EQ(fs::exists(path), meanwhile.has_value());
             if (meanwhile)
                 EXPECT_EQ(TempFolder::Read(path), *meanwhile);
