@@ -1,10 +1,16 @@
 #include "platform/settings_store.h"
 
+#include "documents/file_io.h"
+#include "platform/store_text.h"
 #include "platform/text_conversion.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace grv {
 
@@ -17,13 +23,39 @@ const QString ApplicationName = QStringLiteral("GRVkit99");
 constexpr std::chrono::milliseconds StaleLockTime{30000};
 
 // A fresh object at every call: QSettings caches, and another running copy's
-// change must show at our next read.
+// change must show at our next read. Only ever read: nothing is set on it, so
+// nothing is left pending that a later object would try to write.
 std::unique_ptr<QSettings> Open_Store(const QString& iniPath)
 {
     if (iniPath.isEmpty())
         return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                            ApplicationName, ApplicationName);
     return std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+}
+
+long long Milliseconds(const timespec& time)
+{
+    return static_cast<long long>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+
+// QSettings keeps a file it has read until its size or its modification time,
+// to the millisecond, changes. A change written within the millisecond of the
+// one before (or on a file system with coarse times) is therefore dated just
+// after it, so that every reader sees it.
+void Date_After(const std::string& path, const timespec& before)
+{
+    struct stat now
+    {
+    };
+    for (const long long step : {1LL, 2000LL}) {
+        if (::stat(path.c_str(), &now) != 0 || Milliseconds(now.st_mtim) > Milliseconds(before))
+            return;
+        const long long when = Milliseconds(before) + step;
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {static_cast<time_t>(when / 1000), (when % 1000) * 1000000}};
+        if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
+            return;
+    }
 }
 
 } // namespace
@@ -34,8 +66,7 @@ QtSettingsStore::QtSettingsStore(const QString& iniPath) : IniPath(iniPath) {}
 
 std::string QtSettingsStore::Read_Value(const std::string& section, const std::string& key)
 {
-    // Reading takes no lock (QSettings replaces the file whole when it writes)
-    // as long as no change is left pending; see Change_Values.
+    // Reading takes no lock: the file is only ever replaced whole.
     const auto store = Open_Store(IniPath);
     store->beginGroup(Path_To_QString(section));
     return Path_From_QString(store->value(Path_To_QString(key)).toString());
@@ -45,44 +76,61 @@ void QtSettingsStore::Change_Values(
     const std::string& section, const std::vector<std::string>& keys,
     const std::function<void(std::vector<std::string>& values)>& change)
 {
-    QString storeFile;
-    {
-        const auto probe = Open_Store(IniPath);
-        // isWritable also makes the store's folder, which the lock needs.
-        if (!probe->isWritable())
-            return;
-        storeFile = probe->fileName();
-    }
-    // QSettings takes "<file>.lock" before it writes and waits on it without
-    // end when it cannot be taken or removed (a folder there, a stale lock in
-    // a read-only folder). So we take it ourselves first, once, within the
-    // bound, and give up before anything is set: a change QSettings cannot
-    // write stays pending in its cache for the whole process, shows at every
-    // later read, and is written (lock and all) again by every later object.
+    const QString storeFile = Open_Store(IniPath)->fileName();
+    // The lock and the new file are made in the store's folder.
+    if (!QDir().mkpath(QFileInfo(storeFile).absolutePath()))
+        return;
+    // Another copy of the program, or of an older one that writes through
+    // QSettings, takes "<file>.lock" while it writes. We wait for it once,
+    // within the bound, and hold it until the new file is in place, so that
+    // no other write falls between the values read and the values written.
     QLockFile lock(storeFile + QStringLiteral(".lock"));
     lock.setStaleLockTime(StaleLockTime);
     if (!lock.tryLock(StoreLockWait))
         return;
 
-    // Read while the lock is ours, so that no other copy's write falls
-    // between the values read and the values written.
+    const std::string path = Path_From_QString(storeFile);
+    struct stat before
+    {
+    };
+    const bool existed = ::stat(path.c_str(), &before) == 0;
+    std::string text;
+    if (existed) {
+        // Every other line of the file is kept, so a file we cannot read is
+        // left alone.
+        try {
+            text = Read_File_Bytes(path);
+        } catch (const FileError&) {
+            return;
+        }
+    }
+
     const auto store = Open_Store(IniPath);
     store->beginGroup(Path_To_QString(section));
     std::vector<std::string> values;
     for (const std::string& key : keys)
         values.push_back(Path_From_QString(store->value(Path_To_QString(key)).toString()));
     change(values);
+    if (values.size() != keys.size())
+        return;
 
-    // QSettings must take the lock itself to write; in the moment between,
-    // another copy may take it, and our sync then waits for that copy. The
-    // sync rereads the file under the lock and replaces it whole, so every
-    // value set here lands together or none does.
-    lock.unlock();
+    std::vector<std::pair<QString, QString>> changed;
     for (std::size_t i = 0; i < keys.size(); ++i)
-        store->setValue(Path_To_QString(keys[i]), Path_To_QString(values[i]));
-    store->endGroup();
-    // Nothing is left pending after this, so the destructor does not write.
-    store->sync();
+        changed.emplace_back(Path_To_QString(keys[i]), Path_To_QString(values[i]));
+    const QByteArray old = QByteArray::fromStdString(text);
+    const QByteArray now = Ini_Text_With_Values(old, Path_To_QString(section), changed);
+    if (existed && now == old)
+        return;
+    // Our own writer checks every write, so a change that cannot be written
+    // whole (no room, a file-size limit, a folder that takes no new file)
+    // leaves the store as it was.
+    try {
+        Write_File_Atomically(path, now.toStdString());
+    } catch (const FileError&) {
+        return;
+    }
+    if (existed)
+        Date_After(path, before.st_mtim);
 }
 
 } // namespace grv

@@ -1,7 +1,9 @@
-// The per-user store of the recent-file list on top of QSettings, read and
-// written at every call so that another running copy's change shows at once.
-// A change waits on the store's lock once, no longer than StoreLockWait; one
-// that gives up leaves the store as it was.
+// The per-user store of the recent-file list: read through QSettings at every
+// call, so that another running copy's change shows at once, and written by
+// the program itself in the form QSettings reads. A change waits on the
+// store's lock once, no longer than StoreLockWait, and is written whole
+// through the atomic writer; one that gives up or cannot be written leaves
+// the store's file as it was.
 #pragma once
 
 #include "documents/recent_files.h"
