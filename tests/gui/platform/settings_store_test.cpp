@@ -155,6 +155,25 @@ TEST(QtSettingsStore, AChangeMadeOutsideTheProgramShowsAtTheNextRead)
     EXPECT_EQ(store.Read_Value("recent", "1"), "/home/ann/a.grv");
 }
 
+// QSettings takes a file it has read as unchanged while its size and its
+// time, to the millisecond, stay; changes come faster than that here, and
+// two lists of the same length make files of the same size.
+TEST(QtSettingsStore, AChangeWithinTheMillisecondOfTheLastShowsAtTheNextRead)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ini = folder.filePath(QStringLiteral("store.ini"));
+    QtSettingsStore store(ini);
+    for (const char* path : {"/home/ann/d.grv", "/home/ann/c.grv", "/home/ann/b.grv",
+                             "/home/ann/a.grv"})
+        Add_Recent_File(store, path);
+    for (int round = 0; round < 200; ++round) {
+        const std::string second = Recent_File(store, 1);
+        Add_Recent_File(store, second);
+        ASSERT_EQ(Recent_File(store, 0), second) << "round " << round;
+    }
+}
+
 TEST(QtSettingsStore, ValuesAreUtf8PathsUnderTheSectionGroup)
 {
     QTemporaryDir folder;
