@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace grv {
@@ -291,16 +293,24 @@ TEST(RomImage, SaveIfUnchangedAfterARefillComparesWithTheFreshContents)
     const auto flipped = [&](std::size_t offset) {
         return changed(offset, std::string(1, static_cast<char>(fresh[offset] ^ 1)));
     };
-    const auto putBack = [&](std::size_t offset) {
-        return changed(offset, first.substr(offset, 1));
+    // The fresh contents with what the early writes replaced put back in
+    // [from, to).
+    const auto putBack = [&](std::size_t from, std::size_t to) {
+        std::string file = fresh;
+        for (const auto& [offset, length] :
+             {std::pair<std::size_t, std::size_t>{500, 5}, {65530, 12}, {size - 1, 1}})
+            for (std::size_t i = std::max(offset, from); i < std::min(offset + length, to); ++i)
+                file[i] = first[i];
+        return file;
     };
     const std::pair<const char*, std::string> cases[] = {
         {"the fresh contents", fresh},
         {"the contents first made", first},
         {"the image as it stood before the refill", beforeRefill},
-        {"a byte an early write replaced, put back", putBack(502)},
-        {"a byte the early text replaced across a chunk's end, put back", putBack(65536)},
-        {"the last byte as first made", putBack(size - 1)},
+        {"every byte the early writes replaced, put back", putBack(0, size)},
+        {"a byte an early write replaced, put back", putBack(502, 503)},
+        {"a byte the early text replaced across a chunk's end, put back", putBack(65536, 65537)},
+        {"the last byte as first made", putBack(size - 1, size)},
         {"a byte beside every later write", flipped(30000)},
         {"the file already holds a later write", changed(100, "abc")},
         {"a byte of a later write across a chunk's end", flipped(131072)},
