@@ -85,9 +85,10 @@ class RomImage
     // throws ImageError, and the old file stays as it was.
     void Save(const std::string& path) const;
     // Save, but only while the file still holds the bytes this image was
-    // loaded (or made, or last refilled) from; a file changed since then is refused and left
-    // as it is. The file is compared in chunks with the buffer and what the
-    // image's changes replaced, so no copy of a whole image is made.
+    // loaded (or made, or last refilled) from; a file changed since then is
+    // refused and left as it is. The file is compared in chunks with the
+    // buffer and what the image's changes replaced, so no copy of a whole
+    // image is made.
     void Save_If_Unchanged(const std::string& path) const;
 
     std::size_t Size() const { return Bytes_.size(); }
