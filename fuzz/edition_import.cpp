@@ -71,11 +71,12 @@ const std::string& Expected_Image(const uint8_t* data, std::size_t size)
 
 // A small input's image, built in one buffer kept from run to run: filling
 // memory already mapped is far cheaper than mapping two fresh full-size
-// buffers for every run.
+// buffers for every run. Refilled as if loaded afresh, so that no run keeps
+// what the writes of the runs before it replaced.
 RomImage& Reused_Image(const uint8_t* data, std::size_t size)
 {
-    static RomImage image(Fixture_Bytes());
-    image.Write(0, Fixture_Bytes());
+    static RomImage image;
+    image.Refill(Fixture_Bytes());
     Lay_Patches(data, size,
                 [&](std::size_t offset, std::string_view bytes) { image.Write(offset, bytes); });
     return image;

@@ -30,6 +30,12 @@ RomImage RomImage::Load(const std::string& path)
     }
 }
 
+void RomImage::Refill(std::string_view bytes)
+{
+    Bytes_.assign(bytes);
+    Replaced_.clear();
+}
+
 void RomImage::Save(const std::string& path) const
 {
     try {

@@ -76,13 +76,19 @@ class RomImage
     // The whole file; throws ImageError when it cannot be read.
     static RomImage Load(const std::string& path);
 
+    // The image as if just loaded from bytes: what earlier changes replaced
+    // is forgotten, and the buffer keeps its capacity, so that refilling an
+    // image maps no fresh memory.
+    void Refill(std::string_view bytes);
+
     // Replaces the file at path by the buffer through Write_File_Atomically;
     // throws ImageError, and the old file stays as it was.
     void Save(const std::string& path) const;
     // Save, but only while the file still holds the bytes this image was
-    // loaded (or made) from; a file changed since then is refused and left
-    // as it is. The file is compared in chunks with the buffer and what the
-    // image's changes replaced, so no copy of a whole image is made.
+    // loaded (or made, or last refilled) from; a file changed since then is
+    // refused and left as it is. The file is compared in chunks with the
+    // buffer and what the image's changes replaced, so no copy of a whole
+    // image is made.
     void Save_If_Unchanged(const std::string& path) const;
 
     std::size_t Size() const { return Bytes_.size(); }

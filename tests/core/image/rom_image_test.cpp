@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace grv {
@@ -249,6 +251,81 @@ TEST(RomImage, SaveIfUnchangedComparesTheFileWithTheBytesAsLoaded)
                           std::string::npos)
                     << error.what();
             }
+            EXPECT_TRUE(Read_File_Bytes(path) == meanwhile) << "the file was not kept";
+        }
+    }
+}
+
+// An image given fresh contents is checked against those alone: what the
+// writes before them replaced is forgotten, and the writes after them are
+// checked as any others.
+TEST(RomImage, SaveIfUnchangedAfterARefillComparesWithTheFreshContents)
+{
+    const std::size_t size = 200 * 1024;
+    std::string first(size, '\0');
+    std::string fresh(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        first[i] = static_cast<char>(i * 7 % 251);
+        fresh[i] = static_cast<char>(i * 7 % 251 + 1); // differs from first at every byte
+    }
+    std::string beforeRefill;
+    const auto refilled = [&] {
+        RomImage image(first);
+        image.Write(500, "early");
+        ImagePatch patch;
+        patch.Write(65530, std::string(12, 'E'), "an early text across a chunk's end");
+        image.Apply_Undoable(patch);
+        image.Write_Byte(size - 1, 0);
+        beforeRefill = image.Bytes();
+        image.Refill(fresh);
+        ImagePatch later;
+        later.Write(100, "abc", "a later text");
+        later.Write(131068, std::string(8, 'L'), "a later text across a chunk's end");
+        image.Apply_Undoable(later);
+        image.Write(101, "ZZ");
+        return image;
+    };
+    const auto changed = [&](std::size_t offset, const std::string& bytes) {
+        std::string file = fresh;
+        file.replace(offset, bytes.size(), bytes);
+        return file;
+    };
+    const auto flipped = [&](std::size_t offset) {
+        return changed(offset, std::string(1, static_cast<char>(fresh[offset] ^ 1)));
+    };
+    // The fresh contents with what the early writes replaced put back in
+    // [from, to).
+    const auto putBack = [&](std::size_t from, std::size_t to) {
+        std::string file = fresh;
+        for (const auto& [offset, length] :
+             {std::pair<std::size_t, std::size_t>{500, 5}, {65530, 12}, {size - 1, 1}})
+            for (std::size_t i = std::max(offset, from); i < std::min(offset + length, to); ++i)
+                file[i] = first[i];
+        return file;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"the fresh contents", fresh},
+        {"the contents first made", first},
+        {"the image as it stood before the refill", beforeRefill},
+        {"every byte the early writes replaced, put back", putBack(0, size)},
+        {"a byte an early write replaced, put back", putBack(502, 503)},
+        {"a byte the early text replaced across a chunk's end, put back", putBack(65536, 65537)},
+        {"the last byte as first made", putBack(size - 1, size)},
+        {"a byte beside every later write", flipped(30000)},
+        {"the file already holds a later write", changed(100, "abc")},
+        {"a byte of a later write across a chunk's end", flipped(131072)},
+    };
+    for (const auto& [what, meanwhile] : cases) {
+        SCOPED_TRACE(what);
+        TempFolder folder;
+        const std::string path = folder.File("game.bin", meanwhile);
+        const RomImage image = refilled();
+        if (meanwhile == fresh) {
+            EXPECT_NO_THROW(image.Save_If_Unchanged(path));
+            EXPECT_TRUE(Read_File_Bytes(path) == image.Bytes()) << "not saved";
+        } else {
+            EXPECT_THROW(image.Save_If_Unchanged(path), ImageError)
+                << "a changed file was overwritten";
             EXPECT_TRUE(Read_File_Bytes(path) == meanwhile) << "the file was not kept";
         }
     }
