@@ -55,8 +55,8 @@ bool Next_Line(QByteArrayView data, qsizetype& pos, Line& line)
         } else if (ch == '\\') {
             if (i < size) {
                 const char next = data[i++];
-                if (i < size && ((next == '\n' && data[i] == '\r') ||
-                                 (next == '\r' && data[i] == '\n')))
+                if (i < size &&
+                    ((next == '\n' && data[i] == '\r') || (next == '\r' && data[i] == '\n')))
                     ++i;
             }
         } else if (ch == '"') {

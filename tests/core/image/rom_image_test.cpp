@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -191,6 +192,51 @@ TEST(RomImage, LoadAndSaveGoThroughTheWholeFile)
     EXPECT_THROW(RomImage::Load(folder.Path), ImageError);
 }
 
+// base with bytes laid over it at offset.
+std::string Changed(const std::string& base, std::size_t offset, const std::string& bytes)
+{
+    std::string file = base;
+    file.replace(offset, bytes.size(), bytes);
+    return file;
+}
+
+// base with one bit of the byte at offset turned.
+std::string Flipped(const std::string& base, std::size_t offset)
+{
+    return Changed(base, offset, std::string(1, static_cast<char>(base[offset] ^ 1)));
+}
+
+using FileCases = std::vector<std::pair<const char*, std::string>>;
+
+// The image that make builds, saved over a file holding each case's bytes:
+// only a file holding asLoaded is replaced; any other is refused as changed
+// since it was read, and kept.
+void Expect_Saved_Only_Over(const std::string& asLoaded, const std::function<RomImage()>& make,
+                            const FileCases& cases)
+{
+    for (const auto& [what, meanwhile] : cases) {
+        SCOPED_TRACE(what);
+        TempFolder folder;
+        const std::string path = folder.File("game.bin", meanwhile);
+        const RomImage image = make();
+        if (meanwhile == asLoaded) {
+            EXPECT_NO_THROW(image.Save_If_Unchanged(path));
+            EXPECT_TRUE(Read_File_Bytes(path) == image.Bytes()) << "not saved";
+        } else {
+            try {
+                image.Save_If_Unchanged(path);
+                ADD_FAILURE() << "a changed file was overwritten";
+            } catch (const ImageError& error) {
+                EXPECT_NE(std::string(error.what()).find(path), std::string::npos);
+                EXPECT_NE(std::string(error.what()).find("changed since it was read"),
+                          std::string::npos)
+                    << error.what();
+            }
+            EXPECT_TRUE(Read_File_Bytes(path) == meanwhile) << "the file was not kept";
+        }
+    }
+}
+
 // An export writes the image back only while the file holds what it was
 // loaded from, wherever a change lies: beside, inside or across the image's
 // own changes, across chunk boundaries, and where changes overlap.
@@ -213,47 +259,20 @@ TEST(RomImage, SaveIfUnchangedComparesTheFileWithTheBytesAsLoaded)
         image.Write_Byte(loaded.size() - 1, 0);
         return image;
     };
-    const auto changed = [&](std::size_t offset, const std::string& bytes) {
-        std::string file = loaded;
-        file.replace(offset, bytes.size(), bytes);
-        return file;
-    };
-    const auto flipped = [&](std::size_t offset) {
-        return changed(offset, std::string(1, static_cast<char>(loaded[offset] ^ 1)));
-    };
-    const std::pair<const char*, std::string> cases[] = {
-        {"unchanged", loaded},
-        {"a byte beside every change", flipped(30000)},
-        {"the file already holds a change", changed(100, "abc")},
-        {"the byte between two changes of one place", changed(101, "b")},
-        {"a byte across a chunk's end", flipped(65537)},
-        {"a byte of the long change in its second chunk", flipped(140000)},
-        {"a change taken back", changed(150000, "q")},
-        {"the last byte", flipped(loaded.size() - 1)},
-        {"grown", loaded + "x"},
-        {"cut", loaded.substr(0, loaded.size() - 1)},
-    };
-    for (const auto& [what, meanwhile] : cases) {
-        SCOPED_TRACE(what);
-        TempFolder folder;
-        const std::string path = folder.File("game.bin", meanwhile);
-        const RomImage image = patched();
-        if (meanwhile == loaded) {
-            image.Save_If_Unchanged(path);
-            EXPECT_TRUE(Read_File_Bytes(path) == image.Bytes()) << "not saved";
-        } else {
-            try {
-                image.Save_If_Unchanged(path);
-                ADD_FAILURE() << "a changed file was overwritten";
-            } catch (const ImageError& error) {
-                EXPECT_NE(std::string(error.what()).find(path), std::string::npos);
-                EXPECT_NE(std::string(error.what()).find("changed since it was read"),
-                          std::string::npos)
-                    << error.what();
-            }
-            EXPECT_TRUE(Read_File_Bytes(path) == meanwhile) << "the file was not kept";
-        }
-    }
+    Expect_Saved_Only_Over(
+        loaded, patched,
+        {
+            {"unchanged", loaded},
+            {"a byte beside every change", Flipped(loaded, 30000)},
+            {"the file already holds a change", Changed(loaded, 100, "abc")},
+            {"the byte between two changes of one place", Changed(loaded, 101, "b")},
+            {"a byte across a chunk's end", Flipped(loaded, 65537)},
+            {"a byte of the long change in its second chunk", Flipped(loaded, 140000)},
+            {"a change taken back", Changed(loaded, 150000, "q")},
+            {"the last byte", Flipped(loaded, loaded.size() - 1)},
+            {"grown", loaded + "x"},
+            {"cut", loaded.substr(0, loaded.size() - 1)},
+        });
 }
 
 // An image given fresh contents is checked against those alone: what the
@@ -268,15 +287,18 @@ TEST(RomImage, SaveIfUnchangedAfterARefillComparesWithTheFreshContents)
         first[i] = static_cast<char>(i * 7 % 251);
         fresh[i] = static_cast<char>(i * 7 % 251 + 1); // differs from first at every byte
     }
-    std::string beforeRefill;
-    const auto refilled = [&] {
+    const auto early = [&] {
         RomImage image(first);
         image.Write(500, "early");
         ImagePatch patch;
         patch.Write(65530, std::string(12, 'E'), "an early text across a chunk's end");
         image.Apply_Undoable(patch);
         image.Write_Byte(size - 1, 0);
-        beforeRefill = image.Bytes();
+        return image;
+    };
+    const std::string beforeRefill = early().Bytes();
+    const auto refilled = [&] {
+        RomImage image = early();
         image.Refill(fresh);
         ImagePatch later;
         later.Write(100, "abc", "a later text");
@@ -284,14 +306,6 @@ TEST(RomImage, SaveIfUnchangedAfterARefillComparesWithTheFreshContents)
         image.Apply_Undoable(later);
         image.Write(101, "ZZ");
         return image;
-    };
-    const auto changed = [&](std::size_t offset, const std::string& bytes) {
-        std::string file = fresh;
-        file.replace(offset, bytes.size(), bytes);
-        return file;
-    };
-    const auto flipped = [&](std::size_t offset) {
-        return changed(offset, std::string(1, static_cast<char>(fresh[offset] ^ 1)));
     };
     // The fresh contents with what the early writes replaced put back in
     // [from, to).
@@ -303,32 +317,21 @@ TEST(RomImage, SaveIfUnchangedAfterARefillComparesWithTheFreshContents)
                 file[i] = first[i];
         return file;
     };
-    const std::pair<const char*, std::string> cases[] = {
-        {"the fresh contents", fresh},
-        {"the contents first made", first},
-        {"the image as it stood before the refill", beforeRefill},
-        {"every byte the early writes replaced, put back", putBack(0, size)},
-        {"a byte an early write replaced, put back", putBack(502, 503)},
-        {"a byte the early text replaced across a chunk's end, put back", putBack(65536, 65537)},
-        {"the last byte as first made", putBack(size - 1, size)},
-        {"a byte beside every later write", flipped(30000)},
-        {"the file already holds a later write", changed(100, "abc")},
-        {"a byte of a later write across a chunk's end", flipped(131072)},
-    };
-    for (const auto& [what, meanwhile] : cases) {
-        SCOPED_TRACE(what);
-        TempFolder folder;
-        const std::string path = folder.File("game.bin", meanwhile);
-        const RomImage image = refilled();
-        if (meanwhile == fresh) {
-            EXPECT_NO_THROW(image.Save_If_Unchanged(path));
-            EXPECT_TRUE(Read_File_Bytes(path) == image.Bytes()) << "not saved";
-        } else {
-            EXPECT_THROW(image.Save_If_Unchanged(path), ImageError)
-                << "a changed file was overwritten";
-            EXPECT_TRUE(Read_File_Bytes(path) == meanwhile) << "the file was not kept";
-        }
-    }
+    Expect_Saved_Only_Over(
+        fresh, refilled,
+        {
+            {"the fresh contents", fresh},
+            {"the contents first made", first},
+            {"the image as it stood before the refill", beforeRefill},
+            {"every byte the early writes replaced, put back", putBack(0, size)},
+            {"a byte an early write replaced, put back", putBack(502, 503)},
+            {"a byte the early text replaced across a chunk's end, put back",
+             putBack(65536, 65537)},
+            {"the last byte as first made", putBack(size - 1, size)},
+            {"a byte beside every later write", Flipped(fresh, 30000)},
+            {"the file already holds a later write", Changed(fresh, 100, "abc")},
+            {"a byte of a later write across a chunk's end", Flipped(fresh, 131072)},
+        });
 }
 
 TEST(RomImage, CheckWritableRefusesWhatAnExportCouldNotReplace)

@@ -164,8 +164,8 @@ TEST(QtSettingsStore, AChangeWithinTheMillisecondOfTheLastShowsAtTheNextRead)
     ASSERT_TRUE(folder.isValid());
     const QString ini = folder.filePath(QStringLiteral("store.ini"));
     QtSettingsStore store(ini);
-    for (const char* path : {"/home/ann/d.grv", "/home/ann/c.grv", "/home/ann/b.grv",
-                             "/home/ann/a.grv"})
+    for (const char* path :
+         {"/home/ann/d.grv", "/home/ann/c.grv", "/home/ann/b.grv", "/home/ann/a.grv"})
         Add_Recent_File(store, path);
     for (int round = 0; round < 200; ++round) {
         const std::string second = Recent_File(store, 1);

@@ -129,8 +129,8 @@ TEST_P(StoreOnAFailingFileSystem, EveryChangeReturnsAndLeavesTheStoreAsItWasUnti
     const QString storeFolder = Folder.filePath(QStringLiteral("store"));
     ASSERT_TRUE(QDir().mkdir(storeFolder));
 
-    const std::vector<Step> failing = {Adding(Long_Path('e')), Adding(Long_Path('b')),
-                                       Removing(0), Removing(3), Adding(Long_Path('f'))};
+    const std::vector<Step> failing = {Adding(Long_Path('e')), Adding(Long_Path('b')), Removing(0),
+                                       Removing(3), Adding(Long_Path('f'))};
     const std::vector<Step> withRoom = {Adding(Long_Path('g')), Removing(1),
                                         Adding(Long_Path('a'))};
     QStringList arguments = {GetParam(), storeFolder, firstFile};
@@ -153,7 +153,6 @@ TEST_P(StoreOnAFailingFileSystem, EveryChangeReturnsAndLeavesTheStoreAsItWasUnti
 
     QByteArray bytes = first;
     List list = before;
-    std::size_t made = 0;
     for (const std::vector<Step>* steps : {&failing, &withRoom}) {
         const bool room = steps == &withRoom;
         for (const Step& step : *steps) {
@@ -169,28 +168,25 @@ TEST_P(StoreOnAFailingFileSystem, EveryChangeReturnsAndLeavesTheStoreAsItWasUnti
             ASSERT_NE(*file, "file none") << "the store is gone";
             const QByteArray now = QByteArray::fromBase64(file->mid(5));
             const auto [read, note] = Read_Store(now);
-            const List whole = Changed(list, step);
             if (!room) {
                 // No room for a new copy of the store: as it was, byte for byte.
                 EXPECT_EQ(now.toStdString(), bytes.toStdString()) << "read: " << Describe(read);
             } else {
                 // The whole change, and the file's other line kept.
+                const List whole = Changed(list, step);
                 EXPECT_EQ(read, whole) << "read: " << Describe(read);
                 EXPECT_EQ(note, QStringLiteral("kept"));
                 bytes = now;
                 list = whole;
-                ++made;
             }
         }
     }
-    EXPECT_EQ(made, withRoom.size());
     EXPECT_TRUE(helper.waitForFinished(10000));
     EXPECT_EQ(helper.exitCode(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, StoreOnAFailingFileSystem,
-                         ::testing::Values("inodes", "blocks", "file-size"),
-                         [](const auto& info) {
+                         ::testing::Values("inodes", "blocks", "file-size"), [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, '-');
                              return name;

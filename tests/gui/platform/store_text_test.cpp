@@ -78,7 +78,9 @@ TEST_F(StoreText, APathIsWrittenAsQSettingsWritesItAndReadsBackTheSame)
         "  ",
         "/home/ann/tab\there.grv",
         "/home/ann/line\nbreak\r.grv",
-        "/home/ann/\x01" "ab\x1f" "9.grv",
+        "/home/ann/\x01"
+        "ab\x1f"
+        "9.grv",
         "[recent]",
         "/home/ann/%41%U0042.grv",
         "",
@@ -122,9 +124,9 @@ TEST_F(StoreText, EveryOtherByteOfTheFileStays)
                               "long=\"first\r\nsecond\"\r\n"
                               "end=\\\r\n"
                               "continued";
-    const QByteArray after = Ini_Text_With_Values(
-        before, QStringLiteral("recent"),
-        List("/home/ann/a.grv", "/home/ann/b.grv", "", "/home/ann/d.grv"));
+    const QByteArray after =
+        Ini_Text_With_Values(before, QStringLiteral("recent"),
+                             List("/home/ann/a.grv", "/home/ann/b.grv", "", "/home/ann/d.grv"));
     EXPECT_EQ(after, QByteArray("\xEF\xBB\xBF; written by hand\r\n"
                                 "[General]\r\n"
                                 "note=kept ; a note\r\n"

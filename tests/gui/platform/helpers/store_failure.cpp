@@ -171,8 +171,7 @@ int main(int argc, char** argv)
             std::printf("unsupported %s\n", why.c_str());
             return Unsupported;
         }
-        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k,nr_inodes=64,mode=0755") !=
-            0) {
+        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k,nr_inodes=64,mode=0755") != 0) {
             std::printf("unsupported no tmpfs: %s\n", std::strerror(errno));
             return Unsupported;
         }
